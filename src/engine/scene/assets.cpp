@@ -1,0 +1,115 @@
+#include "engine/scene/assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace marrow {
+
+struct Template::Document {
+    nlohmann::ordered_json json;
+};
+
+Template::Template(std::string path, std::string_view text) : path_(std::move(path)) {
+    auto document = std::make_unique<Document>();
+    try {
+        document->json = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's message quotes the input; keep only where it broke.
+        throw AssetError(path_ + ": not valid JSON (at byte " + std::to_string(e.byte) + ")");
+    }
+    if (!document->json.is_object()) throw AssetError(path_ + ": expected a JSON object");
+    document_ = std::move(document);
+}
+
+Template::~Template() = default;
+
+JsonView Template::root() const {
+    return JsonView(&document_->json);
+}
+
+Assets::Assets(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
+Assets::Assets(Assets&&) noexcept = default;
+Assets& Assets::operator=(Assets&&) noexcept = default;
+Assets::~Assets() = default;
+
+Assets Assets::Default(const std::vector<std::filesystem::path>& overrides) {
+    std::vector<std::filesystem::path> folders = overrides;
+#ifdef DUNMARROW_GENERATED_ASSETS
+    folders.emplace_back(DUNMARROW_GENERATED_ASSETS);
+#endif
+#ifdef DUNMARROW_SOURCE_ASSETS
+    folders.emplace_back(DUNMARROW_SOURCE_ASSETS);
+#endif
+    return Assets(std::move(folders));
+}
+
+namespace {
+
+bool SafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    std::filesystem::path p(path);
+    return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> Assets::Resolve(std::string_view path) const {
+    if (!SafeRelative(path)) return std::nullopt;
+    for (const auto& folder : folders_) {
+        std::filesystem::path candidate = folder / std::filesystem::path(path);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::ReadText(std::string_view path) const {
+    auto file = Resolve(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Assets::List(std::string_view folder, std::string_view ending) const {
+    std::vector<std::string> found;
+    if (!SafeRelative(folder)) return found;
+    for (const auto& root : folders_) {
+        std::error_code ec;
+        const std::filesystem::path dir = root / std::filesystem::path(folder);
+        if (!std::filesystem::is_directory(dir, ec)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec)) {
+            if (!entry.is_regular_file()) continue;
+            std::string relative = std::filesystem::relative(entry.path(), root, ec).generic_string();
+            if (relative.size() >= ending.size() && relative.ends_with(ending)) found.push_back(relative);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+const Template& Assets::GetTemplate(std::string_view path) {
+    std::string file(path);
+    if (std::filesystem::path(file).extension().empty()) file += ".json";
+    if (auto it = templates_.find(file); it != templates_.end()) return *it->second;
+    std::optional<std::string> text = ReadText(file);
+    if (!text) throw AssetError(file + ": missing asset");
+    auto parsed = std::make_unique<Template>(file, *text);
+    const Template& result = *parsed;
+    templates_.emplace(file, std::move(parsed));
+    return result;
+}
+
+const Template& Assets::GetTemplateByAddress(std::string_view address) {
+    const Template& table = GetTemplate("addresses.json");
+    JsonView entry = table.root().Get(address);
+    if (!entry.IsString()) throw AssetError("addresses.json: no address '" + std::string(address) + "'");
+    return GetTemplate(entry.AsString());
+}
+
+}  // namespace marrow

@@ -1,0 +1,68 @@
+// The game's files: scenes, pages, templates, tables, text, art and sounds, found by asset path
+// ("pages/battle.json", "sprites/btn_go.png").
+//
+// Paths are looked up in the search folders in order: first the override folders that a player or a
+// test names (--assets), then the folder of generated assets (art rendered at build time), then the
+// source folder. A path that leaves its folder ("..", absolute paths) is refused.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/json_view.h"
+
+namespace marrow {
+
+// A parsed template or scene file; instantiated by Engine::Instantiate.
+class Template {
+public:
+    // Throws AssetError naming the path when the text is no JSON object.
+    Template(std::string path, std::string_view text);
+    ~Template();
+    const std::string& path() const { return path_; }
+    JsonView root() const;
+
+private:
+    std::string path_;
+    struct Document;
+    std::unique_ptr<Document> document_;
+};
+
+class Assets {
+public:
+    Assets() = default;
+    explicit Assets(std::vector<std::filesystem::path> folders);
+    Assets(Assets&&) noexcept;
+    Assets& operator=(Assets&&) noexcept;
+    ~Assets();
+
+    // The folders that the programs search when nothing else is said: beside the installed program,
+    // then the build's generated folder and the source folder baked in at build time.
+    static Assets Default(const std::vector<std::filesystem::path>& overrides = {});
+
+    const std::vector<std::filesystem::path>& folders() const { return folders_; }
+
+    // The file for an asset path, or nothing.
+    std::optional<std::filesystem::path> Resolve(std::string_view path) const;
+    bool Exists(std::string_view path) const { return Resolve(path).has_value(); }
+    std::optional<std::string> ReadText(std::string_view path) const;
+    // Every asset path under a folder ("levels/main"), with the given ending, sorted.
+    std::vector<std::string> List(std::string_view folder, std::string_view ending) const;
+
+    // A parsed JSON template or scene; ".json" is added when the path has no ending. Cached.
+    // Throws AssetError when it is missing or broken.
+    const Template& GetTemplate(std::string_view path);
+    // A template by address, through "addresses.json" (address -> asset path).
+    const Template& GetTemplateByAddress(std::string_view address);
+
+private:
+    std::vector<std::filesystem::path> folders_;
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+};
+
+}  // namespace marrow
