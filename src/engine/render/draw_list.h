@@ -11,6 +11,7 @@
 
 namespace marrow {
 
+class Material;
 class Texture;
 
 struct UiVertex {
@@ -33,6 +34,9 @@ struct UiCommand {
     };
     Kind kind = Kind::Triangles;
     const Texture* texture = nullptr;  // nullptr: plain colour
+    // nullptr: the plain canvas shader. Else a canvas shader ("Custom/SpriteGlow") with its
+    // parameters; the texture above is still the picture drawn.
+    const Material* material = nullptr;
     int first = 0;
     int count = 0;
     UiClip clip;
