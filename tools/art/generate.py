@@ -6,6 +6,7 @@ sprites/<name>.png at the pixel size in the table (see assets/CMakeLists.txt). R
 changing a drawing: python3 tools/art/generate.py
 """
 import json
+import re
 import os
 import sys
 
@@ -44,6 +45,15 @@ class Registry:
         self.sprites.append((entry, doc))
 
 
+def stable_ids(svg):
+    """Renames the ids of one drawing to i1, i2, ... in order of appearance, so that a drawing's text
+    depends on it alone and not on how many drawings were made before it."""
+    ids = re.findall(r'id="([^"]+)"', svg)
+    mapping = {old: "i%d" % (k + 1) for k, old in enumerate(ids)}
+    svg = re.sub(r'id="([^"]+)"', lambda m: 'id="%s"' % mapping[m.group(1)], svg)
+    return re.sub(r"url\(#([^)]+)\)", lambda m: "url(#%s)" % mapping[m.group(1)], svg)
+
+
 def main():
     reg = Registry()
     for family in (ui, icons, result, splash, mapart, board, skins):
@@ -52,8 +62,11 @@ def main():
     for entry, doc in reg.sprites:
         path = os.path.join(ROOT, "assets", entry["source"])
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(doc.svg())
+        svg = stable_ids(doc.svg())
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if svg != old:  # untouched drawings keep their time stamp, so the build renders only what changed
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(svg)
         written.add(os.path.normpath(path))
     # Drawings that no family makes any more are removed, so the folder and the table agree.
     for dirpath, _, files in os.walk(ART):
