@@ -237,7 +237,8 @@ def gift(open_):
     d.add(rrect(56, 58, 16, 60, 0, 'fill="%s"' % band))
     if open_:
         # the lid flies up and light comes out
-        d.add('<polygon points="30,58 98,58 118,8 10,8" fill="%s" opacity="0.55"/>' % light(GOLD, 0.5))
+        d.add('<polygon points="30,58 98,58 118,4 10,4" fill="%s"/>' % d.vgrad([(0, GOLD, 0), (1, light(GOLD, 0.5),
+                                                                                         0.9)], 4, 58))
         d.add('<g transform="rotate(-18 30 30)">')
         d.add(solid(rrect(10, 22, 100, 24, 8), box, 6))
         d.add(rrect(52, 22, 16, 24, 0, 'fill="%s"' % band))
@@ -288,7 +289,8 @@ def chest(open_):
     d = new()
     wood, band = d.shade("#C27A3E", 40, 118, 0.35, 0.15), d.shade(GOLD, 40, 118, 0.45, 0.2)
     if open_:
-        d.add('<polygon points="22,64 106,64 124,6 4,6" fill="%s" opacity="0.55"/>' % light(GOLD, 0.5))
+        d.add('<polygon points="22,64 106,64 124,2 4,2" fill="%s"/>' % d.vgrad([(0, GOLD, 0), (1, light(GOLD, 0.5),
+                                                                                        0.9)], 2, 64))
         d.add(solid('<path d="M14 40 Q64 10 114 40 L114 60 L14 60 Z"/>', dark("#C27A3E", 0.2), 6))
         d.add(solid(rrect(28, 50, 72, 18, 8), d.shade("#FFC21A", 50, 68), 4))
     d.add(solid(rrect(12, 60, 104, 56, 10), wood, 6))
