@@ -135,7 +135,8 @@ def back():
 
 def close():
     d = new()
-    d.add(stroke_solid("M32 32 L96 96 M96 32 L32 96", 24, WHITE, 6))
+    d.add(stroke_solid("M32 32 L96 96 M96 32 L32 96", 24, d.vgrad([(0, WHITE), (1, "#E4DCEE")], 20, 108), 6))
+    d.add(shine(40, 38, 6, 3, 45, 0.9))
     return done(d)
 
 

@@ -217,10 +217,24 @@ def knob_shape(d, style, cx, cy, r, colour):
     return out
 
 
-def knob(style, colour, with_face=False):
+def knob_mark(name, cx, cy, r):
+    """The rope colour's own mark, small, above the face: the same in every knob style."""
+    wh = 'fill="#FFFFFF" stroke="%s" stroke-width="%g"' % (INK, r * 0.05)
+    if name == "red":
+        return "".join('<circle cx="%g" cy="%g" r="%g" %s/>' % (cx + dx * r * 0.24, cy, r * 0.09, wh) for dx in (-1, 0, 1))
+    if name == "blue":
+        return rrect(cx - r * 0.36, cy - r * 0.09, r * 0.72, r * 0.18, r * 0.09, wh)
+    if name == "green":
+        k = r * 0.15
+        return '<path d="M%g %g l%g %g l%g %g l%g %g Z" %s/>' % (cx - k, cy, k, -k, k, k, -k, k, wh)
+    return ""
+
+
+def knob(style, name, colour, with_face=False):
     s = 128
     d = Doc(s, s)
     d.add('<g filter="%s">%s</g>' % (d.shadow(dy=4, blur=3, opacity=0.3), knob_shape(d, style, 64, 62, 50, colour)))
+    d.add(knob_mark(name, 70, 28, 50))
     if with_face:
         d.add(ui.face(d, 64, 66, 40, "calm"))
     return d
@@ -300,8 +314,8 @@ def build(reg):
         reg.add("skin_bg_%d_icon" % i, "skins", bg_icon(skin))
     for i, style in enumerate(KNOB_SKINS):
         for name, colour in ROPES:
-            reg.add("skin_knob_%d_%s" % (i, name), "skins", knob(style, colour),
-                    note="rope end, a face decal goes on top" if name == "yellow" else None)
+            reg.add("skin_knob_%d_%s" % (i, name), "skins", knob(style, name, colour),
+                    note="rope end; a face decal (96 px) goes on top, centred at (64, 66)" if name == "yellow" else None)
         reg.add("skin_knob_%d_icon" % i, "skins", knob_icon(style))
     for i, style in enumerate(POST_SKINS):
         reg.add("skin_post_%d" % i, "skins", post(style), note="rope attaches at (48, 162)")
