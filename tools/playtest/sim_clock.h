@@ -18,7 +18,8 @@ public:
     }
     // The simulated device's time zone is China Standard Time, eight hours ahead of UTC.
     marrow::DateTime UtcNow() const override {
-        return marrow::DateTime::FromSecondsSinceEpoch(startSeconds_ - 8 * 3600 + static_cast<std::int64_t>(seconds_));
+        return marrow::DateTime::FromSecondsSinceEpoch(startSeconds_ - 8 * 3600 +
+                                                       static_cast<std::int64_t>(seconds_));
     }
 
     void Advance(double seconds) { seconds_ += seconds; }

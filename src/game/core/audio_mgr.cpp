@@ -30,17 +30,25 @@ void AudioMgr::Awake() {
     }
 }
 
-float AudioMgr::SoundVolume() const { return m_soundSource ? m_soundSource->volume() : 0.0f; }
+float AudioMgr::SoundVolume() const {
+    return m_soundSource ? m_soundSource->volume() : 0.0f;
+}
 
 void AudioMgr::SetSoundVolume(float volume) {
     if (m_soundSource) m_soundSource->SetVolume(volume);
 }
 
-bool AudioMgr::AudioMute() const { return marrow::AudioSystem::Get().paused(); }
+bool AudioMgr::AudioMute() const {
+    return marrow::AudioSystem::Get().paused();
+}
 
-void AudioMgr::SetAudioMute(bool mute) { marrow::AudioSystem::Get().SetPaused(mute); }
+void AudioMgr::SetAudioMute(bool mute) {
+    marrow::AudioSystem::Get().SetPaused(mute);
+}
 
-bool AudioMgr::MusicMute() const { return m_musicSource1 ? m_musicSource1->mute() : false; }
+bool AudioMgr::MusicMute() const {
+    return m_musicSource1 ? m_musicSource1->mute() : false;
+}
 
 void AudioMgr::SetMusicMute(bool mute) {
     if (!m_musicSource1) return;

@@ -16,7 +16,9 @@ namespace Morvane {
 
 using UI::UIBasePage;
 
-void UIMgr::Describe(marrow::Describer<UIMgr>& d) { d.Field("pageTemplates2", &UIMgr::pageTemplates2); }
+void UIMgr::Describe(marrow::Describer<UIMgr>& d) {
+    d.Field("pageTemplates2", &UIMgr::pageTemplates2);
+}
 
 void UIMgr::Awake() {
     canvas = Get<marrow::Canvas>();
@@ -24,7 +26,8 @@ void UIMgr::Awake() {
     Initted = false;
     marrow::Engine::Current().KeepAcrossLoads(object());
     if (pageTemplates2.size() < static_cast<std::size_t>(kPageCount)) {
-        throw marrow::AssetError(fmt::format("UIMgr: {} page templates, {} needed", pageTemplates2.size(), kPageCount));
+        throw marrow::AssetError(
+            fmt::format("UIMgr: {} page templates, {} needed", pageTemplates2.size(), kPageCount));
     }
     for (int value = 1; value <= kPageCount; ++value) {
         const auto id = static_cast<UIPageId>(value);
@@ -33,7 +36,8 @@ void UIMgr::Awake() {
         marrow::Object& page = marrow::Engine::Current().Instantiate(*tmpl, &object());
         auto* component = page.Get<UIBasePage>();
         if (component == nullptr) {
-            throw marrow::AssetError(fmt::format("{}: the page {} has no page component", tmpl->path(), PageName(id)));
+            throw marrow::AssetError(
+                fmt::format("{}: the page {} has no page component", tmpl->path(), PageName(id)));
         }
         Pages[id] = component;
         page.SetActive(false);
@@ -62,7 +66,9 @@ void NotifyPanes(marrow::Object& object, void (UIBasePage::*notice)()) {
     for (std::size_t i = 0; i < object.children().size(); ++i) NotifyPanes(*object.children()[i], notice);
 }
 
-marrow::Canvas* PageCanvas(UIBasePage& page) { return page.object().Get<marrow::Canvas>(); }
+marrow::Canvas* PageCanvas(UIBasePage& page) {
+    return page.object().Get<marrow::Canvas>();
+}
 
 }  // namespace
 
@@ -116,7 +122,9 @@ void Deliver(marrow::Object& object, const std::string& method, const std::any& 
 }
 }  // namespace
 
-void UIMgr::SendMsg(const std::string& methodName, const std::any& param) { Deliver(object(), methodName, param); }
+void UIMgr::SendMsg(const std::string& methodName, const std::any& param) {
+    Deliver(object(), methodName, param);
+}
 
 const marrow::Sprite* UIMgr::GetSprite(const std::string& name) const {
     if (name.empty() || spriteAtlas == nullptr) return nullptr;
@@ -158,14 +166,17 @@ glm::vec2 UIMgr::WorldPosToUIPos(glm::vec3 worldPosition) const {
 }
 
 float UIMgr::GetFixed(float value, const marrow::Canvas* forCanvas) const {
-    const marrow::CanvasScaler* scaler = forCanvas != nullptr ? forCanvas->object().Get<marrow::CanvasScaler>() : nullptr;
+    const marrow::CanvasScaler* scaler =
+        forCanvas != nullptr ? forCanvas->object().Get<marrow::CanvasScaler>() : nullptr;
     if (scaler == nullptr) return value;
     const glm::vec2 screen = marrow::UiSystem::Current().screenSize();
     if (scaler->matchWidthOrHeight != 0) return scaler->referenceResolution.y * value / screen.y;
     return scaler->referenceResolution.x * value / screen.x;
 }
 
-float UIMgr::GetUIScale() const { return GetFixed(1, canvas.get()); }
+float UIMgr::GetUIScale() const {
+    return GetFixed(1, canvas.get());
+}
 
 std::string UIMgr::NumToMoneyText(double num) {
     // The currency of the game's culture, without decimals.
@@ -183,7 +194,8 @@ void UIMgr::LeftOfText(marrow::Object* icon, marrow::Label* label) const {
     const float textWidth = label->preferredWidth();
     float x = -labelWidth / 2 - iconWidth / 2;
     if (label->HorizontalAlignment() == marrow::TextAlign::Center) x = -iconWidth / 2 - textWidth / 2;
-    if (label->HorizontalAlignment() == marrow::TextAlign::Right) x = labelWidth / 2 - iconWidth / 2 - textWidth;
+    if (label->HorizontalAlignment() == marrow::TextAlign::Right)
+        x = labelWidth / 2 - iconWidth / 2 - textWidth;
     iconRect->anchoredPosition.x = x;
 }
 

@@ -31,7 +31,9 @@ constexpr std::array<std::pair<std::string_view, UIPageId>, kPageCount + 1> kNam
 }};
 }  // namespace
 
-std::span<const std::pair<std::string_view, UIPageId>> EnumEntries(UIPageId) { return kNames; }
+std::span<const std::pair<std::string_view, UIPageId>> EnumEntries(UIPageId) {
+    return kNames;
+}
 
 std::string_view PageName(UIPageId id) {
     const auto index = static_cast<std::size_t>(id);
