@@ -300,6 +300,8 @@ void ParticleSystem::Step(float dt) {
         delayLeft_ = 0;
     }
     time_ += dt;
+    // Bursts may have been changed while playing.
+    burstsFired_.resize(bursts.size(), 0);
     // Bursts whose time has come in this step.
     for (std::size_t i = 0; i < bursts.size(); ++i) {
         const ParticleBurst& b = bursts[i];

@@ -93,8 +93,43 @@ GLuint Link(const ShaderSource& source) {
     return program;
 }
 
-bool SameClip(const UiClip& a, const UiClip& b) {
-    return a.enabled == b.enabled && a.maskDepth == b.maskDepth && (!a.enabled || a.rect == b.rect);
+UiVertex Lerp(const UiVertex& a, const UiVertex& b, float t) {
+    return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t)};
+}
+
+// Cuts a triangle to the clip rectangle (x, y, width, height) and appends what is left as
+// triangles. Clipping the geometry, rather than scissoring, keeps clip edges exact under
+// multisampling on every driver and lets quads of different clips share a batch.
+void AppendClipped(const UiVertex* triangle, glm::vec4 rect, std::vector<UiVertex>& out) {
+    std::array<UiVertex, 12> a, b;
+    int n = 3;
+    std::copy_n(triangle, 3, a.begin());
+    const float edges[4] = {rect.x, rect.y, rect.x + rect.z, rect.y + rect.w};
+    for (int edge = 0; edge < 4 && n > 0; ++edge) {
+        const int axis = edge % 2;
+        const bool keepAbove = edge < 2;
+        auto inside = [&](const UiVertex& v) {
+            return keepAbove ? v.position[axis] >= edges[edge] : v.position[axis] <= edges[edge];
+        };
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const UiVertex& p = a[i];
+            const UiVertex& q = a[(i + 1) % n];
+            const bool pIn = inside(p), qIn = inside(q);
+            if (pIn) b[m++] = p;
+            if (pIn != qIn) {
+                const float t = (edges[edge] - p.position[axis]) / (q.position[axis] - p.position[axis]);
+                b[m++] = Lerp(p, q, t);
+            }
+        }
+        n = m;
+        std::copy_n(b.begin(), n, a.begin());
+    }
+    for (int i = 2; i < n; ++i) {
+        out.push_back(a[0]);
+        out.push_back(a[i - 1]);
+        out.push_back(a[i]);
+    }
 }
 
 }  // namespace
@@ -111,9 +146,10 @@ struct RenderSystem::Impl {
     GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
     int width = 0, height = 0;
     // Canvas vertices stream through these.
-    GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
+    GLuint uiVao = 0, uiVbo = 0;
     DrawCollector collector;
-    std::vector<std::uint32_t> uiIndices;
+    std::vector<UiVertex> uiVertices;
+    std::vector<std::unique_ptr<Mesh>> batchMeshes;  // joined lit shapes, one a group
 
     void Init(int wantedSamples);
     void Destroy();
@@ -122,11 +158,10 @@ struct RenderSystem::Impl {
     GLuint Bind(const Texture* texture, int unit);
     GpuMesh& Upload(const Mesh& mesh);
     void SetBlend(BlendMode blend);
-    void DrawCamera(const Camera& camera);
+    void DrawCamera(const Camera& camera, bool cleared);
     void DrawItem(const DrawItem& item, const Camera& camera, ShaderProgram program, glm::vec2 viewport);
     void DrawCanvas(const CanvasDrawList& list);
-    void DrawUiBatch(const CanvasDrawList& list, const UiCommand& style, std::size_t firstIndex, std::size_t count,
-                     float alphaClip);
+    void DrawUiBatch(const UiCommand& style, std::size_t first, std::size_t count, float alphaClip);
 };
 
 void RenderSystem::Impl::Init(int wantedSamples) {
@@ -142,10 +177,8 @@ void RenderSystem::Impl::Init(int wantedSamples) {
 
     glGenVertexArrays(1, &uiVao);
     glGenBuffers(1, &uiVbo);
-    glGenBuffers(1, &uiIbo);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
     glEnableVertexAttribArray(VertexAttribute::kPosition);
     glVertexAttribPointer(VertexAttribute::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<void*>(offsetof(UiVertex, position)));
@@ -168,7 +201,6 @@ void RenderSystem::Impl::Destroy() {
     }
     glDeleteVertexArrays(1, &uiVao);
     glDeleteBuffers(1, &uiVbo);
-    glDeleteBuffers(1, &uiIbo);
     glDeleteFramebuffers(1, &msFbo);
     glDeleteRenderbuffers(1, &msColor);
     glDeleteRenderbuffers(1, &msDepth);
@@ -356,22 +388,69 @@ void RenderSystem::Impl::DrawItem(const marrow::DrawItem& item, const Camera& ca
     stats.triangles += gpu.indexCount / 3;
 }
 
-void RenderSystem::Impl::DrawCamera(const Camera& camera) {
+// Lit opaque shapes whose materials differ at most in colour and tiling are drawn together: their
+// meshes are joined in world space, the colour and tiling baked into the vertices. A board then
+// costs one draw call for all its shadows, one for all outlines and one for all surfaces.
+bool Batchable(const marrow::DrawItem& a, const marrow::DrawItem& b) {
+    const Material& m = *a.material;
+    const Material& n = *b.material;
+    if (&m.shader() != &n.shader() || m.mainTexture() != n.mainTexture() || m.renderQueue() != n.renderQueue() ||
+        a.castShadow != b.castShadow) {
+        return false;
+    }
+    for (const auto& [name, value] : m.shader().floatDefaults) {
+        if (m.GetFloat(name) != n.GetFloat(name)) return false;
+    }
+    for (const auto& [name, value] : m.shader().colorDefaults) {
+        if (name == "_Color" || name == "_MainTex_ST") continue;
+        if (m.GetColor(name) != n.GetColor(name)) return false;
+    }
+    return true;
+}
+
+void AppendWorld(const marrow::DrawItem& item, Mesh& into) {
+    const Mesh& mesh = *item.mesh;
+    const Material& m = *item.material;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    const glm::vec4 color = m.color();
+    const glm::vec4 st = m.GetColor("_MainTex_ST");
+    const auto base = static_cast<std::uint32_t>(into.positions.size());
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        into.positions.push_back(glm::vec3(item.model * glm::vec4(mesh.positions[i], 1)));
+        const glm::vec3 n = i < mesh.normals.size() ? normalMatrix * mesh.normals[i] : glm::vec3(0, 0, -1);
+        const float length = glm::length(n);
+        into.normals.push_back(length > 0 ? n / length : n);
+        const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0);
+        into.uvs.push_back(uv * glm::vec2(st.x, st.y) + glm::vec2(st.z, st.w));
+        into.colors.push_back(color * (i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1)));
+    }
+    // A mirroring pose turns the winding over; keep the front faces in front.
+    const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        into.indices.push_back(base + mesh.indices[i]);
+        into.indices.push_back(base + mesh.indices[mirrored ? i + 2 : i + 1]);
+        into.indices.push_back(base + mesh.indices[mirrored ? i + 1 : i + 2]);
+    }
+}
+
+void RenderSystem::Impl::DrawCamera(const Camera& camera, bool cleared) {
     const glm::vec4 rect = camera.pixelRect();
     glViewport(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.z),
                static_cast<GLsizei>(rect.w));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.z),
-              static_cast<GLsizei>(rect.w));
     glDepthMask(GL_TRUE);
-    if (camera.clearFlags == CameraClear::Color) {
-        const glm::vec4 c = camera.backgroundColor;
-        glClearColor(c.x, c.y, c.z, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera.clearFlags == CameraClear::Depth) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+    if (!cleared && camera.clearFlags != CameraClear::Nothing) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.z),
+                  static_cast<GLsizei>(rect.w));
+        if (camera.clearFlags == CameraClear::Color) {
+            const glm::vec4 c = camera.backgroundColor;
+            glClearColor(c.x, c.y, c.z, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_SCISSOR_TEST);
 
     collector.Reset(&camera);
     const auto mask = static_cast<unsigned>(camera.cullingMask);
@@ -389,29 +468,62 @@ void RenderSystem::Impl::DrawCamera(const Camera& camera) {
         if (qa >= RenderQueue::kTransparent) return a.viewDepth > b.viewDepth;
         return a.viewDepth < b.viewDepth;
     });
-    const glm::vec2 viewport(rect.z, rect.w);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
-    glDepthFunc(GL_LEQUAL);
-    bool shadowsDrawn = false;
-    auto drawShadows = [&] {
-        shadowsDrawn = true;
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glCullFace(GL_BACK);
-        SetBlend(BlendMode::Alpha);
-        for (const marrow::DrawItem& item : items) {
-            const Material& m = *item.material;
-            if (!m.shader().lit || !item.castShadow || m.GetFloat("_ShadowStrength") <= 0) continue;
-            if (m.renderQueue() >= RenderQueue::kTransparent) continue;
-            DrawItem(item, camera, ShaderProgram::Shadow, viewport);
-        }
-    };
+
+    // Sort the items into what draws first, the joined lit shapes, and the rest in order.
+    std::vector<const marrow::DrawItem*> background, rest;
+    std::vector<std::vector<const marrow::DrawItem*>> groups;
     for (const marrow::DrawItem& item : items) {
         const Material& m = *item.material;
         const Shader& shader = m.shader();
         if (shader.ui) continue;
-        if (!shadowsDrawn && m.renderQueue() > RenderQueue::kBackground + 500) drawShadows();
+        if (shader.lit && m.renderQueue() < RenderQueue::kTransparent) {
+            auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return Batchable(*g.front(), item); });
+            if (it == groups.end()) {
+                groups.emplace_back(1, &item);
+            } else {
+                it->push_back(&item);
+            }
+        } else if (m.renderQueue() <= RenderQueue::kBackground + 500) {
+            background.push_back(&item);
+        } else {
+            rest.push_back(&item);
+        }
+    }
+    struct Joined {
+        marrow::DrawItem item;
+        std::unique_ptr<Material> material;
+    };
+    std::vector<Joined> joined;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (g == batchMeshes.size()) {
+            batchMeshes.push_back(std::make_unique<Mesh>());
+            batchMeshes.back()->dynamic = true;
+        }
+        Mesh& mesh = *batchMeshes[g];
+        mesh.positions.clear();
+        mesh.normals.clear();
+        mesh.uvs.clear();
+        mesh.colors.clear();
+        mesh.indices.clear();
+        for (const marrow::DrawItem* item : groups[g]) AppendWorld(*item, mesh);
+        mesh.MarkChanged();
+        auto material = std::make_unique<Material>(*groups[g].front()->material);
+        material->SetColor(glm::vec4(1));
+        material->SetColor("_MainTex_ST", glm::vec4(1, 1, 0, 0));
+        marrow::DrawItem item = *groups[g].front();
+        item.mesh = &mesh;
+        item.material = material.get();
+        item.model = glm::mat4(1);
+        joined.push_back({item, std::move(material)});
+    }
+
+    const glm::vec2 viewport(rect.z, rect.w);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    auto drawOne = [&](const marrow::DrawItem& item) {
+        const Material& m = *item.material;
+        const Shader& shader = m.shader();
         if (shader.depthTest) {
             glEnable(GL_DEPTH_TEST);
         } else {
@@ -419,6 +531,7 @@ void RenderSystem::Impl::DrawCamera(const Camera& camera) {
         }
         if (shader.lit && m.GetFloat("_OutlineWidth") > 0) {
             glDepthMask(GL_TRUE);
+            glEnable(GL_CULL_FACE);
             glCullFace(GL_FRONT);
             SetBlend(BlendMode::Opaque);
             DrawItem(item, camera, ShaderProgram::Outline, viewport);
@@ -432,16 +545,26 @@ void RenderSystem::Impl::DrawCamera(const Camera& camera) {
         }
         SetBlend(shader.blend);
         DrawItem(item, camera, shader.lit ? ShaderProgram::Lit : ShaderProgram::Unlit, viewport);
-        glEnable(GL_CULL_FACE);
+    };
+    for (const marrow::DrawItem* item : background) drawOne(*item);
+    // The shadows lie on the ground: over the background, under every shape.
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    SetBlend(BlendMode::Alpha);
+    for (const Joined& j : joined) {
+        if (j.item.castShadow && j.item.material->GetFloat("_ShadowStrength") > 0) {
+            DrawItem(j.item, camera, ShaderProgram::Shadow, viewport);
+        }
     }
-    if (!shadowsDrawn) drawShadows();
+    for (const Joined& j : joined) drawOne(j.item);
+    for (const marrow::DrawItem* item : rest) drawOne(*item);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
 
-void RenderSystem::Impl::DrawUiBatch(const CanvasDrawList& list, const UiCommand& style, std::size_t firstIndex,
-                                     std::size_t count, float alphaClip) {
-    (void)list;
+void RenderSystem::Impl::DrawUiBatch(const UiCommand& style, std::size_t first, std::size_t count, float alphaClip) {
     if (count == 0) return;
     const Material* material = style.material;
     const bool glow = material != nullptr && material->shader().program == static_cast<int>(ShaderProgram::Glow);
@@ -461,66 +584,67 @@ void RenderSystem::Impl::DrawUiBatch(const CanvasDrawList& list, const UiCommand
     if (style.texture != nullptr && style.texture->width() > 0) {
         glUniform2f(program.Uniform("uTexelSize"), 1.0f / style.texture->width(), 1.0f / style.texture->height());
     }
-    if (style.clip.enabled) {
-        glEnable(GL_SCISSOR_TEST);
-        const glm::vec4 r = style.clip.rect;
-        glScissor(static_cast<GLint>(std::floor(r.x)), static_cast<GLint>(std::floor(r.y)),
-                  static_cast<GLsizei>(std::ceil(r.z)), static_cast<GLsizei>(std::ceil(r.w)));
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(count / 3);
 }
 
 void RenderSystem::Impl::DrawCanvas(const CanvasDrawList& list) {
     if (list.commands.empty() || list.vertices.empty()) return;
-    // Every command's vertices, in command order, so that a batch is one range of indices.
-    uiIndices.clear();
+    // Each command's triangles, clipped, one after another: a batch is then one range.
+    struct Span {
+        std::size_t first = 0, count = 0;
+        const UiCommand* command = nullptr;
+    };
+    std::vector<Span> spans;
+    spans.reserve(list.commands.size());
+    uiVertices.clear();
+    const int total = static_cast<int>(list.vertices.size());
     for (const UiCommand& c : list.commands) {
-        const int last = std::min(c.first + c.count, static_cast<int>(list.vertices.size()));
-        for (int i = std::max(c.first, 0); i < last; ++i) uiIndices.push_back(static_cast<std::uint32_t>(i));
+        Span span{uiVertices.size(), 0, &c};
+        const int begin = std::clamp(c.first, 0, total), end = std::clamp(c.first + c.count, 0, total);
+        for (int i = begin; i + 3 <= end; i += 3) {
+            if (c.clip.enabled) {
+                AppendClipped(&list.vertices[i], c.clip.rect, uiVertices);
+            } else {
+                uiVertices.insert(uiVertices.end(), list.vertices.begin() + i, list.vertices.begin() + i + 3);
+            }
+        }
+        span.count = uiVertices.size() - span.first;
+        spans.push_back(span);
     }
+    if (uiVertices.empty()) return;
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices.size() * sizeof(UiVertex)), uiVertices.data(),
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIndices.size() * sizeof(std::uint32_t)),
-                 uiIndices.data(), GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
     SetBlend(BlendMode::Alpha);
     const bool masks = std::any_of(list.commands.begin(), list.commands.end(),
                                    [](const UiCommand& c) { return c.kind == UiCommand::Kind::PushMask; });
     if (masks) {
         glStencilMask(0xFF);
         glClearStencil(0);
-        glDisable(GL_SCISSOR_TEST);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
-    struct Span {
-        std::size_t first, count;
-        UiCommand style;
-    };
     std::vector<Span> maskStack;
-    std::optional<Span> batch;
-    auto setStencil = [](int depth) {
-        if (depth <= 0) {
-            glDisable(GL_STENCIL_TEST);
-            return;
-        }
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, depth, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    };
+    Span batch;
+    bool open = false;  // batch holds triangles not yet drawn
     auto flush = [&] {
-        if (!batch) return;
-        setStencil(batch->style.clip.maskDepth);
-        DrawUiBatch(list, batch->style, batch->first, batch->count, 0);
-        batch.reset();
+        if (!open) return;
+        open = false;
+        const int depth = batch.command->clip.maskDepth;
+        if (depth > 0) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, depth, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        } else {
+            glDisable(GL_STENCIL_TEST);
+        }
+        DrawUiBatch(*batch.command, batch.first, batch.count, 0);
     };
     auto drawMask = [&](const Span& span, int depth, GLenum op) {
         glEnable(GL_STENCIL_TEST);
@@ -528,43 +652,40 @@ void RenderSystem::Impl::DrawCanvas(const CanvasDrawList& list) {
         glStencilOp(GL_KEEP, GL_KEEP, op);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         constexpr float kMaskAlpha = 0.5f;  // a mask's picture counts where it is at least half opaque
-        DrawUiBatch(list, span.style, span.first, span.count, kMaskAlpha);
+        DrawUiBatch(*span.command, span.first, span.count, kMaskAlpha);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     };
-    std::size_t cursor = 0;
-    for (const UiCommand& c : list.commands) {
-        const std::size_t first = cursor;
-        const int last = std::min(c.first + c.count, static_cast<int>(list.vertices.size()));
-        const std::size_t count = static_cast<std::size_t>(std::max(0, last - std::max(c.first, 0)));
-        cursor += count;
+    for (const Span& span : spans) {
+        const UiCommand& c = *span.command;
         switch (c.kind) {
             case UiCommand::Kind::Triangles:
-                if (batch && batch->style.texture == c.texture && batch->style.material == c.material &&
-                    SameClip(batch->style.clip, c.clip) && batch->first + batch->count == first) {
-                    batch->count += count;
+                if (span.count == 0) break;
+                if (open && batch.command->texture == c.texture && batch.command->material == c.material &&
+                    batch.command->clip.maskDepth == c.clip.maskDepth && batch.first + batch.count == span.first) {
+                    batch.count += span.count;
                 } else {
                     flush();
-                    batch = Span{first, count, c};
+                    batch = span;
+                    open = true;
                 }
                 break;
             case UiCommand::Kind::PushMask:
                 flush();
-                drawMask(Span{first, count, c}, c.clip.maskDepth, GL_INCR);
-                maskStack.push_back(Span{first, count, c});
+                drawMask(span, c.clip.maskDepth, GL_INCR);
+                maskStack.push_back(span);
                 break;
             case UiCommand::Kind::PopMask:
                 flush();
                 if (!maskStack.empty()) {
                     const Span top = maskStack.back();
                     maskStack.pop_back();
-                    drawMask(top, top.style.clip.maskDepth + 1, GL_DECR);
+                    drawMask(top, top.command->clip.maskDepth + 1, GL_DECR);
                 }
                 break;
         }
     }
     flush();
     glDisable(GL_STENCIL_TEST);
-    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
@@ -588,10 +709,16 @@ void RenderSystem::Render() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
-    glClearColor(0, 0, 0, 1);
+    // One clear of the whole frame; when the first camera fills the screen with its colour, in that
+    // colour, so that it need not clear again (clearing is costly on a software rasteriser).
+    const std::vector<Camera*> cameras = Camera::AllByDepth();
+    const bool firstClears = !cameras.empty() && cameras.front()->clearFlags == CameraClear::Color &&
+                             cameras.front()->rect == glm::vec4(0, 0, 1, 1);
+    const glm::vec4 clear = firstClears ? cameras.front()->backgroundColor : glm::vec4(0, 0, 0, 1);
+    glClearColor(clear.x, clear.y, clear.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    for (const Camera* camera : Camera::AllByDepth()) {
-        d.DrawCamera(*camera);
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        d.DrawCamera(*cameras[i], i == 0 && firstClears);
         ++d.stats.cameras;
     }
     glViewport(0, 0, d.width, d.height);
@@ -603,6 +730,10 @@ void RenderSystem::Render() {
         glBlitFramebuffer(0, 0, d.width, d.height, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderSystem::Finish() {
+    glFinish();
 }
 
 void RenderSystem::Present(int windowWidth, int windowHeight) {

@@ -39,6 +39,8 @@ public:
 
     // Draws the frame at the screen's size (Screen::width() x height()).
     void Render();
+    // Waits until the GPU has finished what was asked of it (for timing).
+    void Finish();
     // Copies the last frame to the window's framebuffer, scaled to its size.
     void Present(int windowWidth, int windowHeight);
     // The last frame's pixels (rows from the bottom, opaque).

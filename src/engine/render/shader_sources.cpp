@@ -44,11 +44,18 @@ void main() {
     const vec3 toLight = normalize(vec3(-0.55, 0.7, -0.45));
     const vec3 toViewer = vec3(0.0, 0.0, -1.0);
     vec4 base = texture(_MainTex, vUv) * _Color * vColor;
-    float diffuse = max(dot(n, toLight), 0.0);
+    float diffuse = dot(n, toLight) * 0.5 + 0.5;  // wrapped: the shaded side keeps some form
     vec3 halfway = normalize(toLight + toViewer);
-    float highlight = pow(max(dot(n, halfway), 0.0), 36.0) * _Glossiness;
+    // The 32nd power by squaring: a tight highlight without pow, which software drivers make costly.
+    float h = max(dot(n, halfway), 0.0);
+    h *= h;
+    h *= h;
+    h *= h;
+    h *= h;
+    h *= h;
+    float highlight = h * _Glossiness;
     float facing = clamp(-n.z, 0.0, 1.0);
-    float shade = (_Ambient + (1.0 - _Ambient) * diffuse) * mix(0.7, 1.0, sqrt(facing));
+    float shade = mix(_Ambient, 1.15, diffuse) * mix(0.7, 1.0, sqrt(facing));
     fragColor = vec4(base.rgb * shade + vec3(highlight * 0.55) * base.a, base.a);
 }
 )";

@@ -123,22 +123,26 @@ TEST_F(CanvasDrawing, MaskHidesWhatLiesOutsideIt) {
     EXPECT_GT(frame->GetPixel(160, 160).y, 0.99f) << "after the mask is popped";
 }
 
-TEST_F(CanvasDrawing, BatchesQuadsThatShareTextureAndClip) {
-    Texture picture(4, 4);
+TEST_F(CanvasDrawing, BatchesQuadsThatShareTexture) {
+    Texture picture(4, 4), other(4, 4);
     UiClip clip;
     clip.enabled = true;
     clip.rect = {0, 0, 100, 100};
     struct Case {
         const char* name;
-        int split;  // which quad changes clip (-1: none)
+        int changed;  // which quad differs (-1: none)
+        bool texture;  // in its texture; else in its clip
         int drawCalls;
     };
-    for (const Case& c : {Case{"one batch", -1, 1}, Case{"clip changes in the middle", 2, 3}}) {
+    // Clips are cut into the geometry, so they never split a batch; textures do.
+    for (const Case& c : {Case{"one batch", -1, false, 1}, Case{"another clip", 2, false, 1},
+                          Case{"another texture", 2, true, 3}}) {
         list.Clear();
         for (int i = 0; i < 5; ++i) {
             UiClip quadClip = clip;
-            if (i == c.split) quadClip.rect = {0, 0, 50, 50};
-            AddQuad(list, {{i * 10.0f, 0, 8, 8}, {1, 1, 1, 1}}, UiCommand::Kind::Triangles, quadClip, &picture);
+            if (i == c.changed && !c.texture) quadClip.rect = {0, 0, 50, 50};
+            const Texture* texture = i == c.changed && c.texture ? &other : &picture;
+            AddQuad(list, {{i * 10.0f, 0, 8, 8}, {1, 1, 1, 1}}, UiCommand::Kind::Triangles, quadClip, texture);
         }
         ASSERT_TRUE(host->Draw());
         // The camera clears without a draw call; the rest are the canvas's batches.
