@@ -41,10 +41,10 @@ public:
     glm::vec3 boundsMax() const { return boundsMax_; }
 
     // Built-in shapes, centred on the origin, one unit across (a quad lies in the XY plane facing -Z).
-    static std::shared_ptr<Mesh> Sphere(int rings = 24, int segments = 32);
+    static std::shared_ptr<Mesh> Sphere(int rings = 16, int segments = 24);
     static std::shared_ptr<Mesh> Cube();
     static std::shared_ptr<Mesh> Quad();
-    static std::shared_ptr<Mesh> Cylinder(int segments = 32);
+    static std::shared_ptr<Mesh> Cylinder(int segments = 24);
     // A capsule along Y: height 2, radius 0.5.
     static std::shared_ptr<Mesh> Capsule(int rings = 12, int segments = 24);
     // A round tube through the points, with `sides` vertices around; u runs around, v along (in
