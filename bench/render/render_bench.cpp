@@ -32,8 +32,10 @@ constexpr int kRopes = 4;
 constexpr int kParticlesPerRope = 60;  // a rope of about 4.8 units at a particle every 0.08
 constexpr float kRopeRadius = 0.06f;
 
-const glm::vec4 kRopeColors[kRopes] = {
-    {1.0f, 0.773f, 0.192f, 1}, {0.949f, 0.314f, 0.294f, 1}, {0.239f, 0.608f, 1.0f, 1}, {0.247f, 0.796f, 0.42f, 1}};
+const glm::vec4 kRopeColors[kRopes] = {{1.0f, 0.773f, 0.192f, 1},
+                                       {0.949f, 0.314f, 0.294f, 1},
+                                       {0.239f, 0.608f, 1.0f, 1},
+                                       {0.247f, 0.796f, 0.42f, 1}};
 
 struct World {
     std::unique_ptr<HeadlessHost> host;
@@ -79,10 +81,14 @@ struct World {
     void BuildBoard() {
         AddCamera();
         Add(Mesh::Quad(), {0.98f, 0.92f, 0.8f, 1}, {0, 0.6f, 5}, {6, 10, 1}, "Marrow/Background");
-        Add(Mesh::Cylinder(), {0.55f, 0.4f, 0.32f, 1}, {0, 2.0f, 0}, {0.16f, 1.9f, 0.16f}).transform().SetEulerAngles({0, 0, 90});
+        Add(Mesh::Cylinder(), {0.55f, 0.4f, 0.32f, 1}, {0, 2.0f, 0}, {0.16f, 1.9f, 0.16f})
+            .transform()
+            .SetEulerAngles({0, 0, 90});
         for (int i = 0; i < 5; ++i) {
             const float x = (i - 2) * 0.38f;
-            Add(Mesh::Cylinder(), {0.82f, 0.78f, 0.9f, 1}, {x, -0.9f, 0.1f}, {0.22f, 0.1f, 0.22f}).transform().SetEulerAngles({-70, 0, 0});
+            Add(Mesh::Cylinder(), {0.82f, 0.78f, 0.9f, 1}, {x, -0.9f, 0.1f}, {0.22f, 0.1f, 0.22f})
+                .transform()
+                .SetEulerAngles({-70, 0, 0});
         }
         for (int r = 0; r < kRopes; ++r) {
             auto mesh = std::make_shared<Mesh>();
@@ -104,7 +110,8 @@ struct World {
             for (int i = 0; i < kParticlesPerRope; ++i) {
                 const float s = static_cast<float>(i) / (kParticlesPerRope - 1);
                 glm::vec3 p = glm::mix(top, bottom, s);
-                p.x += std::sin(s * 3.14159f) * 0.25f * (r % 2 == 0 ? 1.0f : -1.0f) + 0.01f * std::sin(t * 3 + r);
+                p.x += std::sin(s * 3.14159f) * 0.25f * (r % 2 == 0 ? 1.0f : -1.0f) +
+                       0.01f * std::sin(t * 3 + r);
                 p.z -= std::sin(s * 3.14159f) * 0.12f * static_cast<float>(r);
                 points[i] = p;
             }
@@ -123,8 +130,10 @@ void BareFrame(benchmark::State& state) {
         for (int x = 0; x < 720; ++x) picture.SetPixel(x, y, {x / 720.0f, y / 1280.0f, 0.5f, 1});
     }
     CanvasDrawList list;
-    const UiVertex v[4] = {{{0, 0}, {0, 0}, glm::vec4(1)}, {{720, 0}, {1, 0}, glm::vec4(1)},
-                           {{720, 1280}, {1, 1}, glm::vec4(1)}, {{0, 1280}, {0, 1}, glm::vec4(1)}};
+    const UiVertex v[4] = {{{0, 0}, {0, 0}, glm::vec4(1)},
+                           {{720, 0}, {1, 0}, glm::vec4(1)},
+                           {{720, 1280}, {1, 1}, glm::vec4(1)},
+                           {{0, 1280}, {0, 1}, glm::vec4(1)}};
     for (int i : {0, 1, 2, 0, 2, 3}) list.vertices.push_back(v[i]);
     UiCommand c;
     c.texture = &picture;

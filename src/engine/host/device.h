@@ -8,9 +8,9 @@
 namespace marrow {
 
 struct DeviceInfo {
-    std::string model;      // the machine's product name, or its architecture
-    std::string osVersion;  // e.g. "Debian GNU/Linux 12 (bookworm); Linux 6.1.0"
-    std::string graphics;   // vendor; renderer; version of the GL context, once one exists
+    std::string model;                      // the machine's product name, or its architecture
+    std::string osVersion;                  // e.g. "Debian GNU/Linux 12 (bookworm); Linux 6.1.0"
+    std::string graphics;                   // vendor; renderer; version of the GL context, once one exists
     int screenWidth = 0, screenHeight = 0;  // pixels of the game's screen
     int processorCount = 0;
     int memoryMegabytes = 0;

@@ -1,12 +1,26 @@
 #include "engine/host/preferences.h"
 
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/host/device.h"
 #include "engine/scene/log.h"
 
 namespace marrow {
+namespace {
+std::unique_ptr<Preferences> g_default;
+}  // namespace
+
+Preferences& Preferences::Default() {
+    if (!g_default) g_default = std::make_unique<Preferences>(Device::DataDirectory() / kFileName);
+    return *g_default;
+}
+
+void Preferences::ResetDefault() {
+    g_default.reset();
+}
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     std::ifstream in(file_);

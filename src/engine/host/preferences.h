@@ -18,6 +18,11 @@ public:
     // Reads the file if there is one; a broken file is logged and read as empty.
     explicit Preferences(std::filesystem::path file);
 
+    // The store of the app: kFileName in the data directory (Device::DataDirectory), opened on first
+    // use. Reset() forgets it, for a test that starts another game in the same process.
+    static Preferences& Default();
+    static void ResetDefault();
+
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;

@@ -20,7 +20,8 @@ DateTime SimulatedClock::LocalNow() const {
 }
 
 DateTime SimulatedClock::UtcNow() const {
-    return DateTime::FromSecondsSinceEpoch(localStart_ - utcOffset_ + static_cast<std::int64_t>(std::floor(seconds_)));
+    return DateTime::FromSecondsSinceEpoch(localStart_ - utcOffset_ +
+                                           static_cast<std::int64_t>(std::floor(seconds_)));
 }
 
 }  // namespace marrow

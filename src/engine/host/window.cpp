@@ -24,7 +24,8 @@ void OnTerminate(int) {
 
 glm::ivec2 FitToDesktop() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return Window::kReferenceSize;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return Window::kReferenceSize;
     const glm::vec2 reference(Window::kReferenceSize);
     const float scale = std::min({1.0f, usable.h * Window::kDesktopShare / reference.y,
                                   usable.w * Window::kDesktopShare / reference.x});
@@ -35,14 +36,17 @@ glm::ivec2 FitToDesktop() {
 std::unique_ptr<Texture> DrawIcon() {
     constexpr int kSize = 64;
     auto icon = std::make_unique<Texture>(kSize, kSize);
-    const glm::vec4 ink(0.231f, 0.184f, 0.29f, 1), yellow(1.0f, 0.773f, 0.192f, 1), light(1.0f, 0.93f, 0.7f, 1);
+    const glm::vec4 ink(0.231f, 0.184f, 0.29f, 1), yellow(1.0f, 0.773f, 0.192f, 1),
+        light(1.0f, 0.93f, 0.7f, 1);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const glm::vec2 p = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
             const float d = glm::length(p);
             glm::vec4 c(0);
             if (d < 0.92f) c = ink;
-            if (d < 0.8f) c = glm::mix(yellow, light, std::clamp(1.0f - glm::length(p - glm::vec2(-0.3f, 0.35f)) * 1.6f, 0.0f, 1.0f));
+            if (d < 0.8f)
+                c = glm::mix(yellow, light,
+                             std::clamp(1.0f - glm::length(p - glm::vec2(-0.3f, 0.35f)) * 1.6f, 0.0f, 1.0f));
             icon->SetPixel(x, y, c);
         }
     }

@@ -26,9 +26,9 @@ namespace marrow {
 class Engine;
 
 struct WindowOptions {
-    glm::ivec2 size{0};       // window size; zero: fit the reference size to the desktop
-    int samples = 4;          // multisampling of the frame
-    std::string iconFile;     // a PNG; empty: the built-in icon
+    glm::ivec2 size{0};    // window size; zero: fit the reference size to the desktop
+    int samples = 4;       // multisampling of the frame
+    std::string iconFile;  // a PNG; empty: the built-in icon
 };
 
 class Window {
@@ -53,7 +53,9 @@ public:
 
     bool minimised() const { return minimised_; }
     // Called with each notice besides input (after the scene has been told).
-    void SetNoticeListener(std::function<void(EventTranslator::Notice)> listener) { listener_ = std::move(listener); }
+    void SetNoticeListener(std::function<void(EventTranslator::Notice)> listener) {
+        listener_ = std::move(listener);
+    }
 
 private:
     void UpdateSizes();

@@ -36,8 +36,8 @@ public:
     float depth = 0;
     CameraClear clearFlags = CameraClear::Color;
     glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1};
-    int cullingMask = -1;          // bit n set: draws layer n
-    glm::vec4 rect{0, 0, 1, 1};    // viewport x, y, width, height as parts of the screen
+    int cullingMask = -1;        // bit n set: draws layer n
+    glm::vec4 rect{0, 0, 1, 1};  // viewport x, y, width, height as parts of the screen
 
     // The first enabled camera tagged "MainCamera" (lowest depth first), or nullptr.
     static Camera* main();

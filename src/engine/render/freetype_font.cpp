@@ -11,7 +11,7 @@
 
 namespace marrow {
 namespace {
-constexpr int kGlyphGap = 1;  // empty pixels between glyphs in a page
+constexpr int kGlyphGap = 1;     // empty pixels between glyphs in a page
 constexpr float kFixed = 64.0f;  // FreeType's 26.6 fixed point
 }  // namespace
 
@@ -64,8 +64,8 @@ float FreeTypeFont::Advance(char32_t c, float size, char32_t previous) const {
     if (previous != 0 && FT_HAS_KERNING(face_->face)) {
         face_->SetSize(pixels);
         FT_Vector k{};
-        FT_Get_Kerning(face_->face, FT_Get_Char_Index(face_->face, previous), FT_Get_Char_Index(face_->face, c),
-                       FT_KERNING_DEFAULT, &k);
+        FT_Get_Kerning(face_->face, FT_Get_Char_Index(face_->face, previous),
+                       FT_Get_Char_Index(face_->face, c), FT_KERNING_DEFAULT, &k);
         kerning = k.x / kFixed;
     }
     return (advance + kerning) * scale;
@@ -83,7 +83,8 @@ float FreeTypeFont::LineHeight(float size) const {
     return size * face_->face->height / static_cast<float>(face_->face->units_per_EM);
 }
 
-const Texture* FreeTypeFont::Place(int width, int height, const unsigned char* rows, int pitch, glm::ivec2& corner) {
+const Texture* FreeTypeFont::Place(int width, int height, const unsigned char* rows, int pitch,
+                                   glm::ivec2& corner) {
     if (pages_.empty() || pen_.x + width + kGlyphGap > kPageSize) {
         pen_.x = kGlyphGap;
         pen_.y += shelfHeight_ + kGlyphGap;
@@ -125,7 +126,8 @@ GlyphQuad FreeTypeFont::Glyph(char32_t c, float size, float outline) {
             FT_Glyph glyph = nullptr;
             if (FT_Get_Glyph(face_->face->glyph, &glyph) == 0) {
                 if (quarters > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-                    FT_Stroker_Set(face_->stroker, quarters * 16, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+                    FT_Stroker_Set(face_->stroker, quarters * 16, FT_STROKER_LINECAP_ROUND,
+                                   FT_STROKER_LINEJOIN_ROUND, 0);
                     FT_Glyph_StrokeBorder(&glyph, face_->stroker, false, true);
                 }
                 if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
@@ -138,7 +140,8 @@ GlyphQuad FreeTypeFont::Glyph(char32_t c, float size, float outline) {
                         cached.min = {bitmapGlyph->left, bitmapGlyph->top - h};
                         cached.max = {bitmapGlyph->left + w, bitmapGlyph->top};
                         const float page = kPageSize;
-                        cached.uv = {corner.x / page, corner.y / page, (corner.x + w) / page, (corner.y + h) / page};
+                        cached.uv = {corner.x / page, corner.y / page, (corner.x + w) / page,
+                                     (corner.y + h) / page};
                     }
                 }
                 FT_Done_Glyph(glyph);

@@ -48,7 +48,9 @@ public:
     glm::vec4 color() const { return GetColor("_Color"); }
     void SetColor(glm::vec4 value) { SetColor("_Color", value); }
     const Texture* mainTexture() const { return GetTexture("_MainTex"); }
-    void SetMainTexture(std::shared_ptr<const Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
+    void SetMainTexture(std::shared_ptr<const Texture> texture) {
+        SetTexture("_MainTex", std::move(texture));
+    }
     glm::vec2 mainTextureScale() const;
     glm::vec2 mainTextureOffset() const;
     void SetMainTextureScale(glm::vec2 scale);

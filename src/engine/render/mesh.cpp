@@ -3,19 +3,26 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <glm/gtc/constants.hpp>
 #include <map>
 #include <mutex>
 #include <sstream>
 #include <utility>
 
-#include <glm/gtc/constants.hpp>
-
 namespace marrow {
 namespace {
 
 std::atomic<std::uint64_t> g_nextSerial{1};
-std::mutex g_releasedLock;
-std::vector<std::uint64_t> g_released;
+struct Released {
+    std::mutex lock;
+    std::vector<std::uint64_t> serials;
+};
+
+// Never destroyed: meshes held by other statics are released after it would be.
+Released& ReleasedList() {
+    static Released* released = new Released;
+    return *released;
+}
 
 constexpr float kPi = glm::pi<float>();
 
@@ -31,13 +38,15 @@ void Frame(glm::vec3 tangent, glm::vec3& normal, glm::vec3& binormal) {
 Mesh::Mesh() : serial_(g_nextSerial++) {}
 
 Mesh::~Mesh() {
-    std::lock_guard guard(g_releasedLock);
-    g_released.push_back(serial_);
+    Released& released = ReleasedList();
+    std::lock_guard guard(released.lock);
+    released.serials.push_back(serial_);
 }
 
 std::vector<std::uint64_t> Mesh::TakeReleased() {
-    std::lock_guard guard(g_releasedLock);
-    return std::exchange(g_released, {});
+    Released& released = ReleasedList();
+    std::lock_guard guard(released.lock);
+    return std::exchange(released.serials, {});
 }
 
 void Mesh::Clear() {
@@ -86,7 +95,8 @@ std::shared_ptr<Mesh> Mesh::Sphere(int rings, int segments) {
         const float theta = kPi * r / rings;  // from the top
         for (int s = 0; s <= segments; ++s) {
             const float phi = 2 * kPi * s / segments;
-            const glm::vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+            const glm::vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta),
+                              std::sin(theta) * std::sin(phi));
             mesh->positions.push_back(n * 0.5f);
             mesh->normals.push_back(n);
             mesh->uvs.emplace_back(static_cast<float>(s) / segments, 1.0f - static_cast<float>(r) / rings);
@@ -107,8 +117,9 @@ std::shared_ptr<Mesh> Mesh::Cube() {
     mesh->name = "cube";
     const glm::vec3 faces[6][3] = {
         // normal, u axis, v axis
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
     };
     for (const auto& f : faces) {
         const auto base = static_cast<std::uint32_t>(mesh->positions.size());
@@ -179,10 +190,12 @@ std::shared_ptr<Mesh> Mesh::Capsule(int rings, int segments) {
         const float shift = r <= rings ? 0.5f : -0.5f;
         for (int s = 0; s <= segments; ++s) {
             const float phi = 2 * kPi * s / segments;
-            const glm::vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+            const glm::vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta),
+                              std::sin(theta) * std::sin(phi));
             mesh->positions.push_back(n * 0.5f + glm::vec3(0, shift, 0));
             mesh->normals.push_back(n);
-            mesh->uvs.emplace_back(static_cast<float>(s) / segments, 1.0f - static_cast<float>(r) / (total + 1));
+            mesh->uvs.emplace_back(static_cast<float>(s) / segments,
+                                   1.0f - static_cast<float>(r) / (total + 1));
         }
     }
     for (int r = 0; r <= total; ++r) {
@@ -195,7 +208,8 @@ std::shared_ptr<Mesh> Mesh::Capsule(int rings, int segments) {
     return mesh;
 }
 
-void Mesh::BuildTube(Mesh& mesh, std::span<const glm::vec3> points, float radius, int sides, glm::vec4 color) {
+void Mesh::BuildTube(Mesh& mesh, std::span<const glm::vec3> points, float radius, int sides,
+                     glm::vec4 color) {
     mesh.positions.clear();
     mesh.normals.clear();
     mesh.uvs.clear();
@@ -282,14 +296,17 @@ std::shared_ptr<Mesh> Mesh::FromObj(const std::string& text, const std::string& 
             std::vector<std::uint32_t> face;
             std::string corner;
             while (words >> corner) {
-                auto [it, added] = corners.emplace(corner, static_cast<std::uint32_t>(mesh->positions.size()));
+                auto [it, added] =
+                    corners.emplace(corner, static_cast<std::uint32_t>(mesh->positions.size()));
                 if (added) {
                     int iv = 0, it2 = 0, in2 = 0;
                     std::sscanf(corner.c_str(), "%d/%d/%d", &iv, &it2, &in2);
-                    if (corner.find("//") != std::string::npos) std::sscanf(corner.c_str(), "%d//%d", &iv, &in2);
+                    if (corner.find("//") != std::string::npos)
+                        std::sscanf(corner.c_str(), "%d//%d", &iv, &in2);
                     if (iv < 1 || iv > static_cast<int>(v.size())) return nullptr;
                     mesh->positions.push_back(v[iv - 1]);
-                    mesh->uvs.push_back(it2 >= 1 && it2 <= static_cast<int>(vt.size()) ? vt[it2 - 1] : glm::vec2(0));
+                    mesh->uvs.push_back(it2 >= 1 && it2 <= static_cast<int>(vt.size()) ? vt[it2 - 1]
+                                                                                       : glm::vec2(0));
                     const bool normal = in2 >= 1 && in2 <= static_cast<int>(vn.size());
                     hasNormals = hasNormals && normal;
                     mesh->normals.push_back(normal ? vn[in2 - 1] : glm::vec3(0, 1, 0));

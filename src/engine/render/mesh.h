@@ -23,11 +23,11 @@ public:
 
     std::string name;
     std::vector<glm::vec3> positions;
-    std::vector<glm::vec3> normals;   // empty, or one per position
-    std::vector<glm::vec2> uvs;       // empty, or one per position
-    std::vector<glm::vec4> colors;    // empty (white), or one per position
+    std::vector<glm::vec3> normals;      // empty, or one per position
+    std::vector<glm::vec2> uvs;          // empty, or one per position
+    std::vector<glm::vec4> colors;       // empty (white), or one per position
     std::vector<std::uint32_t> indices;  // triangles
-    bool dynamic = false;  // rewritten often: the renderer keeps a stream buffer for it
+    bool dynamic = false;                // rewritten often: the renderer keeps a stream buffer for it
 
     void Clear();
     // Call after changing the data; recomputes the bounds.

@@ -370,7 +370,8 @@ void ParticleSystem::Collect(DrawCollector& out) const {
         const glm::vec3 world = glm::vec3(toWorld * glm::vec4(p.position, 1));
         order.emplace_back(glm::dot(world - camera.position(), camera.forward()), &p);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [depth, p] : order) {
         const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(p->position, 1));
         const float half = ParticleSize(*p) * sizeScale * 0.5f;
@@ -379,7 +380,8 @@ void ParticleSystem::Collect(DrawCollector& out) const {
         const glm::vec3 ax = right * c + up * s, ay = -right * s + up * c;
         const glm::vec4 color = ParticleColor(*p);
         const auto base = static_cast<std::uint32_t>(mesh.positions.size());
-        mesh.positions.insert(mesh.positions.end(), {centre - ax - ay, centre + ax - ay, centre + ax + ay, centre - ax + ay});
+        mesh.positions.insert(mesh.positions.end(),
+                              {centre - ax - ay, centre + ax - ay, centre + ax + ay, centre - ax + ay});
         mesh.uvs.insert(mesh.uvs.end(), {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}});
         mesh.colors.insert(mesh.colors.end(), 4, color);
         mesh.indices.insert(mesh.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
@@ -399,8 +401,9 @@ void ParticleSystem::AppendQuads(CanvasDrawList& list, const glm::mat4& toScreen
     const int first = static_cast<int>(list.vertices.size());
     for (const Particle& p : particles_) {
         const glm::vec2 centre = glm::vec2(m * glm::vec4(p.position, 1));
-        const float half = ParticleSize(p) * 0.5f *
-                           (simulationSpace == SimulationSpace::World ? glm::length(glm::vec3(toScreen[0])) : pixels);
+        const float half =
+            ParticleSize(p) * 0.5f *
+            (simulationSpace == SimulationSpace::World ? glm::length(glm::vec3(toScreen[0])) : pixels);
         const float turn = glm::radians(p.rotation);
         const glm::vec2 ax(std::cos(turn) * half, std::sin(turn) * half), ay(-ax.y, ax.x);
         const glm::vec4 color = ParticleColor(p);

@@ -38,9 +38,9 @@ struct Gradient {
 };
 
 struct ParticleBurst {
-    float time = 0;      // seconds into the cycle
+    float time = 0;  // seconds into the cycle
     MinMaxFloat count = 10;
-    int cycles = 1;      // 0: every interval for the rest of the cycle
+    int cycles = 1;  // 0: every interval for the rest of the cycle
     float interval = 0.01f;
 };
 

@@ -36,7 +36,8 @@ void FieldReader<const Sprite*>::Read(JsonView value, const Sprite*& out, LoadCo
     if (out == nullptr) ctx.Fail("no sprite '" + name + "'");
 }
 
-void FieldReader<std::shared_ptr<Material>>::Read(JsonView value, std::shared_ptr<Material>& out, LoadContext& ctx) {
+void FieldReader<std::shared_ptr<Material>>::Read(JsonView value, std::shared_ptr<Material>& out,
+                                                  LoadContext& ctx) {
     if (value.IsNull()) {
         out.reset();
         return;
@@ -58,7 +59,8 @@ void FieldReader<std::shared_ptr<Mesh>>::Read(JsonView value, std::shared_ptr<Me
     out = Guarded(ctx, [&] { return Resources(ctx).MeshAt(value.AsString()); });
 }
 
-void FieldReader<std::shared_ptr<Texture>>::Read(JsonView value, std::shared_ptr<Texture>& out, LoadContext& ctx) {
+void FieldReader<std::shared_ptr<Texture>>::Read(JsonView value, std::shared_ptr<Texture>& out,
+                                                 LoadContext& ctx) {
     if (value.IsNull()) {
         out.reset();
         return;
@@ -116,11 +118,13 @@ void FieldReader<Gradient>::Read(JsonView value, Gradient& out, LoadContext& ctx
     if (!value.IsArray()) ctx.Fail("expected a colour or a list of [time, colour]");
     for (std::size_t i = 0; i < value.Size(); ++i) {
         JsonView key = value[i];
-        if (!key.IsArray() || key.Size() != 2 || !key[0].IsNumber()) ctx.Fail("a gradient key is [time, colour]");
+        if (!key.IsArray() || key.Size() != 2 || !key[0].IsNumber())
+            ctx.Fail("a gradient key is [time, colour]");
         glm::vec4 c;
         FieldReader<glm::vec4>::Read(key[1], c, ctx);
         const auto t = static_cast<float>(key[0].AsNumber());
-        if (!out.keys.empty() && t < out.keys.back().first) ctx.Fail("gradient keys must be in order of time");
+        if (!out.keys.empty() && t < out.keys.back().first)
+            ctx.Fail("gradient keys must be in order of time");
         out.keys.emplace_back(t, c);
     }
 }

@@ -69,7 +69,8 @@ std::shared_ptr<Material> RenderResources::MaterialAt(std::string_view path) {
 std::shared_ptr<Material> RenderResources::MakeMaterial(const std::string& where, const std::string& json) {
     const auto doc = nlohmann::ordered_json::parse(json, nullptr, false);
     if (!doc.is_object()) throw AssetError(where + ": a material is a JSON object");
-    if (!doc.contains("shader") || !doc["shader"].is_string()) throw AssetError(where + ": a material names its \"shader\"");
+    if (!doc.contains("shader") || !doc["shader"].is_string())
+        throw AssetError(where + ": a material names its \"shader\"");
     const std::string shaderName = doc["shader"].get<std::string>();
     const Shader* shader = Shader::Find(shaderName);
     if (shader == nullptr) throw AssetError(where + ": no shader named '" + shaderName + "'");
@@ -83,7 +84,8 @@ std::shared_ptr<Material> RenderResources::MakeMaterial(const std::string& where
         }
     }
     if (doc.contains("colors")) {
-        for (const auto& [key, value] : doc["colors"].items()) material->SetColor(key, ParseColor(where + ": " + key, value));
+        for (const auto& [key, value] : doc["colors"].items())
+            material->SetColor(key, ParseColor(where + ": " + key, value));
     }
     if (doc.contains("textures")) {
         for (const auto& [key, value] : doc["textures"].items()) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -275,8 +275,8 @@ GLuint RenderSystem::Impl::Bind(const Texture* texture, int unit) {
         const bool mips = texture->smooth && texture->mipmaps;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (texture->format() == Texture::Format::Alpha8) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->width(), texture->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                         texture->pixels().data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->width(), texture->height(), 0, GL_RED,
+                         GL_UNSIGNED_BYTE, texture->pixels().data());
             // Reads as premultiplied white: (a, a, a, a).
             const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
@@ -288,14 +288,17 @@ GLuint RenderSystem::Impl::Bind(const Texture* texture, int unit) {
             std::vector<std::uint8_t> premultiplied = texture->pixels();
             for (std::size_t i = 0; i + 3 < premultiplied.size(); i += 4) {
                 const unsigned a = premultiplied[i + 3];
-                for (int c = 0; c < 3; ++c) premultiplied[i + c] = static_cast<std::uint8_t>((premultiplied[i + c] * a + 127) / 255);
+                for (int c = 0; c < 3; ++c)
+                    premultiplied[i + c] = static_cast<std::uint8_t>((premultiplied[i + c] * a + 127) / 255);
             }
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         premultiplied.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, premultiplied.data());
         }
         if (mips) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        !texture->smooth ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                        !texture->smooth ? GL_NEAREST
+                        : mips           ? GL_LINEAR_MIPMAP_LINEAR
+                                         : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture->smooth ? GL_LINEAR : GL_NEAREST);
         const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -315,7 +318,8 @@ GpuMesh& RenderSystem::Impl::Upload(const Mesh& mesh) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
         const auto attribute = [](int location, int size, std::size_t offset) {
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  reinterpret_cast<void*>(offset));
         };
         attribute(VertexAttribute::kPosition, 3, offsetof(MeshVertex, position));
         attribute(VertexAttribute::kNormal, 3, offsetof(MeshVertex, normal));
@@ -335,8 +339,10 @@ GpuMesh& RenderSystem::Impl::Upload(const Mesh& mesh) {
         }
         const GLenum usage = mesh.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), usage);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                     vertices.data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                      mesh.indices.data(), usage);
         gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
     }
@@ -374,7 +380,8 @@ void RenderSystem::Impl::DrawItem(const marrow::DrawItem& item, const Camera& ca
     glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform2f(program.Uniform("uViewport"), viewport.x, viewport.y);
     const Shader& shader = material.shader();
-    for (const auto& [name, value] : shader.floatDefaults) glUniform1f(program.Uniform(name), material.GetFloat(name));
+    for (const auto& [name, value] : shader.floatDefaults)
+        glUniform1f(program.Uniform(name), material.GetFloat(name));
     for (const auto& [name, value] : shader.colorDefaults) {
         glUniform4fv(program.Uniform(name), 1, glm::value_ptr(material.GetColor(name)));
     }
@@ -394,8 +401,8 @@ void RenderSystem::Impl::DrawItem(const marrow::DrawItem& item, const Camera& ca
 bool Batchable(const marrow::DrawItem& a, const marrow::DrawItem& b) {
     const Material& m = *a.material;
     const Material& n = *b.material;
-    if (&m.shader() != &n.shader() || m.mainTexture() != n.mainTexture() || m.renderQueue() != n.renderQueue() ||
-        a.castShadow != b.castShadow) {
+    if (&m.shader() != &n.shader() || m.mainTexture() != n.mainTexture() ||
+        m.renderQueue() != n.renderQueue() || a.castShadow != b.castShadow) {
         return false;
     }
     for (const auto& [name, value] : m.shader().floatDefaults) {
@@ -477,7 +484,8 @@ void RenderSystem::Impl::DrawCamera(const Camera& camera, bool cleared) {
         const Shader& shader = m.shader();
         if (shader.ui) continue;
         if (shader.lit && m.renderQueue() < RenderQueue::kTransparent) {
-            auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return Batchable(*g.front(), item); });
+            auto it = std::find_if(groups.begin(), groups.end(),
+                                   [&](const auto& g) { return Batchable(*g.front(), item); });
             if (it == groups.end()) {
                 groups.emplace_back(1, &item);
             } else {
@@ -564,10 +572,12 @@ void RenderSystem::Impl::DrawCamera(const Camera& camera, bool cleared) {
     glDepthMask(GL_TRUE);
 }
 
-void RenderSystem::Impl::DrawUiBatch(const UiCommand& style, std::size_t first, std::size_t count, float alphaClip) {
+void RenderSystem::Impl::DrawUiBatch(const UiCommand& style, std::size_t first, std::size_t count,
+                                     float alphaClip) {
     if (count == 0) return;
     const Material* material = style.material;
-    const bool glow = material != nullptr && material->shader().program == static_cast<int>(ShaderProgram::Glow);
+    const bool glow =
+        material != nullptr && material->shader().program == static_cast<int>(ShaderProgram::Glow);
     Program& program = programs[static_cast<int>(glow ? ShaderProgram::Glow : ShaderProgram::Ui)];
     glUseProgram(program.id);
     glUniform2f(program.Uniform("uViewport"), static_cast<float>(width), static_cast<float>(height));
@@ -576,13 +586,15 @@ void RenderSystem::Impl::DrawUiBatch(const UiCommand& style, std::size_t first, 
     glUniform1i(program.Uniform("_MainTex"), 0);
     if (material != nullptr) {
         const Shader& shader = material->shader();
-        for (const auto& [name, value] : shader.floatDefaults) glUniform1f(program.Uniform(name), material->GetFloat(name));
+        for (const auto& [name, value] : shader.floatDefaults)
+            glUniform1f(program.Uniform(name), material->GetFloat(name));
         for (const auto& [name, value] : shader.colorDefaults) {
             glUniform4fv(program.Uniform(name), 1, glm::value_ptr(material->GetColor(name)));
         }
     }
     if (style.texture != nullptr && style.texture->width() > 0) {
-        glUniform2f(program.Uniform("uTexelSize"), 1.0f / style.texture->width(), 1.0f / style.texture->height());
+        glUniform2f(program.Uniform("uTexelSize"), 1.0f / style.texture->width(),
+                    1.0f / style.texture->height());
     }
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     ++stats.drawCalls;
@@ -616,8 +628,8 @@ void RenderSystem::Impl::DrawCanvas(const CanvasDrawList& list) {
     if (uiVertices.empty()) return;
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices.size() * sizeof(UiVertex)), uiVertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices.size() * sizeof(UiVertex)),
+                 uiVertices.data(), GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -661,7 +673,8 @@ void RenderSystem::Impl::DrawCanvas(const CanvasDrawList& list) {
             case UiCommand::Kind::Triangles:
                 if (span.count == 0) break;
                 if (open && batch.command->texture == c.texture && batch.command->material == c.material &&
-                    batch.command->clip.maskDepth == c.clip.maskDepth && batch.first + batch.count == span.first) {
+                    batch.command->clip.maskDepth == c.clip.maskDepth &&
+                    batch.first + batch.count == span.first) {
                     batch.count += span.count;
                 } else {
                     flush();

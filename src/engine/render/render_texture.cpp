@@ -23,9 +23,8 @@ Pool& ThePool() {
 
 RenderTexture* RenderTexture::GetTemporary(int width, int height) {
     Pool& pool = ThePool();
-    auto it = std::find_if(pool.free.begin(), pool.free.end(), [&](const auto& t) {
-        return t->width() == width && t->height() == height;
-    });
+    auto it = std::find_if(pool.free.begin(), pool.free.end(),
+                           [&](const auto& t) { return t->width() == width && t->height() == height; });
     std::unique_ptr<RenderTexture> target;
     if (it != pool.free.end()) {
         target = std::move(*it);
@@ -41,7 +40,8 @@ RenderTexture* RenderTexture::GetTemporary(int width, int height) {
 void RenderTexture::ReleaseTemporary(RenderTexture* target) {
     Pool& pool = ThePool();
     if (pool.active == target) pool.active = nullptr;
-    auto it = std::find_if(pool.used.begin(), pool.used.end(), [&](const auto& t) { return t.get() == target; });
+    auto it =
+        std::find_if(pool.used.begin(), pool.used.end(), [&](const auto& t) { return t.get() == target; });
     if (it == pool.used.end()) return;
     pool.free.push_back(std::move(*it));
     pool.used.erase(it);

@@ -26,7 +26,7 @@ std::vector<std::unique_ptr<Shader>> MakeShaders() {
     };
     Shader& lit = add("Marrow/Lit", ShaderProgram::Lit, BlendMode::Opaque, RenderQueue::kGeometry);
     lit.lit = true;
-    lit.floatDefaults = {{"_OutlineWidth", 2.0f},   // pixels
+    lit.floatDefaults = {{"_OutlineWidth", 2.0f},  // pixels
                          {"_ShadowStrength", 0.35f},
                          {"_ShadowSoftness", 10.0f},  // pixels the shadow spreads beyond the shape
                          {"_Glossiness", 0.6f},
@@ -35,7 +35,8 @@ std::vector<std::unique_ptr<Shader>> MakeShaders() {
     lit.colorDefaults["_ShadowOffset"] = glm::vec4(8, -12, 0, 0);  // pixels, right and down
     add("Marrow/Unlit", ShaderProgram::Unlit, BlendMode::Opaque, RenderQueue::kGeometry);
     add("Marrow/Transparent", ShaderProgram::Unlit, BlendMode::Alpha, RenderQueue::kTransparent);
-    Shader& background = add("Marrow/Background", ShaderProgram::Unlit, BlendMode::Opaque, RenderQueue::kBackground);
+    Shader& background =
+        add("Marrow/Background", ShaderProgram::Unlit, BlendMode::Opaque, RenderQueue::kBackground);
     background.depthWrite = false;
     background.depthTest = false;
     add("Marrow/Particle", ShaderProgram::Unlit, BlendMode::Alpha, RenderQueue::kTransparent);

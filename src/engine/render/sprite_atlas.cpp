@@ -20,9 +20,11 @@ int SpriteAtlas::Load(const Assets& assets, std::string_view folder) {
             Options o;
             if (entry.contains("border")) {
                 const auto& b = entry["border"];
-                o.border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(), b.at(3).get<float>()};
+                o.border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(),
+                            b.at(3).get<float>()};
             }
-            if (entry.contains("pivot")) o.pivot = {entry["pivot"].at(0).get<float>(), entry["pivot"].at(1).get<float>()};
+            if (entry.contains("pivot"))
+                o.pivot = {entry["pivot"].at(0).get<float>(), entry["pivot"].at(1).get<float>()};
             if (entry.contains("scale")) o.scale = entry["scale"].get<float>();
             options[name] = o;
         }
@@ -49,17 +51,26 @@ void SpriteAtlas::Add(std::string name, std::unique_ptr<Texture> picture, Option
 
 void SpriteAtlas::Pack() {
     // Tallest first packs tighter.
-    std::stable_sort(pending_.begin(), pending_.end(),
-                     [](const Pending& a, const Pending& b) { return a.picture->height() > b.picture->height(); });
+    std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+        return a.picture->height() > b.picture->height();
+    });
     std::vector<Pending> todo = std::move(pending_);
     pending_.clear();
     auto place = [this](const Pending& p, Texture& page, int x, int y) {
         const Texture& src = *p.picture;
         const int w = src.width(), h = src.height();
-        // The picture and, around it, its edge pixels repeated into the padding.
+        // The picture and, around it, its edge pixels repeated into the padding; row by row, as
+        // start-up packs every picture of the game.
+        std::vector<std::uint8_t>& out = page.mutablePixels();
+        const std::vector<std::uint8_t>& in = src.pixels();
         for (int dy = -kPadding; dy < h + kPadding; ++dy) {
-            for (int dx = -kPadding; dx < w + kPadding; ++dx) {
-                page.SetPixel(x + dx, y + dy, src.GetPixel(std::clamp(dx, 0, w - 1), std::clamp(dy, 0, h - 1)));
+            const int sy = std::clamp(dy, 0, h - 1);
+            std::uint8_t* row = out.data() + (static_cast<std::size_t>(y + dy) * page.width() + x) * 4;
+            const std::uint8_t* from = in.data() + static_cast<std::size_t>(sy) * w * 4;
+            std::copy_n(from, static_cast<std::size_t>(w) * 4, row);
+            for (int dx = 1; dx <= kPadding; ++dx) {
+                std::copy_n(from, 4, row - dx * 4);
+                std::copy_n(from + (w - 1) * 4, 4, row + (w - 1 + dx) * 4);
             }
         }
         Sprite s;
@@ -76,7 +87,8 @@ void SpriteAtlas::Pack() {
         std::vector<Pending> later;
         // A picture too big for a page gets a texture of its own.
         const Pending& first = todo.front();
-        if (first.picture->width() + 2 * kPadding > kPageSize || first.picture->height() + 2 * kPadding > kPageSize) {
+        if (first.picture->width() + 2 * kPadding > kPageSize ||
+            first.picture->height() + 2 * kPadding > kPageSize) {
             auto page = std::make_unique<Texture>(first.picture->width() + 2 * kPadding,
                                                   first.picture->height() + 2 * kPadding);
             place(first, *page, kPadding, kPadding);

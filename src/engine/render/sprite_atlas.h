@@ -38,7 +38,9 @@ public:
     int Load(const Assets& assets, std::string_view folder = "sprites");
     // Queues a picture; Pack() places everything queued.
     void Add(std::string name, std::unique_ptr<Texture> picture, Options options);
-    void Add(std::string name, std::unique_ptr<Texture> picture) { Add(std::move(name), std::move(picture), Options{}); }
+    void Add(std::string name, std::unique_ptr<Texture> picture) {
+        Add(std::move(name), std::move(picture), Options{});
+    }
     void Pack();
 
     const Sprite* Get(std::string_view name) const;

@@ -79,7 +79,8 @@ glm::vec2 TextMesh::Measure() const {
         widest = std::max(widest, w);
     }
     const float perPixel = characterSize / px;
-    const float height = font.LineHeight(px) * lineSpacing * (lines.size() - 1) + font.Ascent(px) + font.Descent(px);
+    const float height =
+        font.LineHeight(px) * lineSpacing * (lines.size() - 1) + font.Ascent(px) + font.Descent(px);
     return glm::vec2(widest, height) * perPixel;
 }
 
@@ -117,11 +118,14 @@ void TextMesh::Collect(DrawCollector& out) const {
                     const glm::vec2 lo = (glm::vec2(pen, baseline) + g.min) * perPixel;
                     const glm::vec2 hi = (glm::vec2(pen, baseline) + g.max) * perPixel;
                     const auto base = static_cast<std::uint32_t>(mesh.positions.size());
-                    mesh.positions.insert(mesh.positions.end(),
-                                          {{lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}});
-                    mesh.uvs.insert(mesh.uvs.end(), {{g.uv.x, g.uv.y}, {g.uv.z, g.uv.y}, {g.uv.z, g.uv.w}, {g.uv.x, g.uv.w}});
+                    mesh.positions.insert(
+                        mesh.positions.end(),
+                        {{lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}});
+                    mesh.uvs.insert(mesh.uvs.end(),
+                                    {{g.uv.x, g.uv.y}, {g.uv.z, g.uv.y}, {g.uv.z, g.uv.w}, {g.uv.x, g.uv.w}});
                     mesh.colors.insert(mesh.colors.end(), 4, outline ? outlineColor : color);
-                    mesh.indices.insert(mesh.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+                    mesh.indices.insert(mesh.indices.end(),
+                                        {base, base + 2, base + 1, base, base + 3, base + 2});
                 }
                 pen += font.Advance(c, px);
                 previous = c;

@@ -17,7 +17,15 @@ namespace marrow {
 class Font;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class TextAlignment { Left, Center, Right };
 std::span<const std::pair<std::string_view, TextAnchor>> EnumEntries(TextAnchor);

@@ -21,9 +21,10 @@ struct Released {
     std::vector<std::uint64_t> serials;
 };
 
+// Never destroyed: textures held by other statics are released after it would be.
 Released& ReleasedList() {
-    static Released released;
-    return released;
+    static Released* released = new Released;
+    return *released;
 }
 
 std::uint8_t ToByte(float v) {
@@ -101,7 +102,8 @@ void Texture::SetPixel(int x, int y, glm::vec4 color) {
 
 void Texture::CopyFrom(const Texture& source, glm::ivec4 rect, glm::ivec2 at) {
     for (int y = 0; y < rect.w; ++y) {
-        for (int x = 0; x < rect.z; ++x) SetPixel(at.x + x, at.y + y, source.GetPixel(rect.x + x, rect.y + y));
+        for (int x = 0; x < rect.z; ++x)
+            SetPixel(at.x + x, at.y + y, source.GetPixel(rect.x + x, rect.y + y));
     }
 }
 
@@ -115,7 +117,8 @@ void Texture::Blit(const Texture& source) {
             const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
             const float fx = sx - x0, fy = sy - y0;
             auto at = [&](int px, int py) {
-                return source.GetPixel(std::clamp(px, 0, source.width() - 1), std::clamp(py, 0, source.height() - 1));
+                return source.GetPixel(std::clamp(px, 0, source.width() - 1),
+                                       std::clamp(py, 0, source.height() - 1));
             };
             const glm::vec4 c = glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), fx),
                                          glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx), fy);

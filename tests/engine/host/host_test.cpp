@@ -107,7 +107,8 @@ TEST(EventTranslator, KeysTextAndWindowNotices) {
         e.key.keysym.sym = key;
         translator.Translate(e, input);
     }
-    EXPECT_EQ(input.keysPressed, (std::vector<std::string>{"escape", "backspace", "s", "=", "return", "escape"}));
+    EXPECT_EQ(input.keysPressed,
+              (std::vector<std::string>{"escape", "backspace", "s", "=", "return", "escape"}));
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     std::strcpy(text.text.text, "关卡");
@@ -146,7 +147,8 @@ class Catcher : public Component {
 public:
     static constexpr std::string_view kTypeName = "Test.Catcher";
     static void Describe(Describer<Catcher>& d) {
-        d.Message("OnApplicationFocus", &Catcher::OnApplicationFocus).Message("OnApplicationQuit", &Catcher::OnApplicationQuit);
+        d.Message("OnApplicationFocus", &Catcher::OnApplicationFocus)
+            .Message("OnApplicationQuit", &Catcher::OnApplicationQuit);
     }
     void OnApplicationFocus(bool focused) { focus = focused; }
     void OnApplicationQuit() { quit = true; }
@@ -211,7 +213,8 @@ TEST(SimulatedClock, MovesOnlyWhenAdvanced) {
 }
 
 TEST(Preferences, SurviveARestartAndBrokenFiles) {
-    const auto folder = std::filesystem::temp_directory_path() / ("marrow-prefs-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("marrow-prefs-" + std::to_string(::getpid()));
     const auto file = folder / Preferences::kFileName;
     {
         Preferences prefs(file);
@@ -234,7 +237,8 @@ TEST(Preferences, SurviveARestartAndBrokenFiles) {
 }
 
 TEST(Device, DescribesTheMachineAndKeepsItsDataDirectory) {
-    const auto folder = std::filesystem::temp_directory_path() / ("marrow-data-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("marrow-data-" + std::to_string(::getpid()));
     Device::SetDataDirectory(folder);
     EXPECT_EQ(Device::DataDirectory(), folder);
     EXPECT_TRUE(std::filesystem::is_directory(folder));

@@ -61,10 +61,12 @@ TEST_F(Files, AtlasPacksSpritesWithManifest) {
     // The uv rectangle covers exactly the picture, marker in its bottom-left pixel.
     const Texture& page = *go->texture;
     const glm::ivec2 corner(go->uv.x * page.width(), go->uv.y * page.height());
-    EXPECT_EQ(glm::ivec2((go->uv.z - go->uv.x) * page.width(), (go->uv.w - go->uv.y) * page.height()), glm::ivec2(40, 20));
+    EXPECT_EQ(glm::ivec2((go->uv.z - go->uv.x) * page.width(), (go->uv.w - go->uv.y) * page.height()),
+              glm::ivec2(40, 20));
     EXPECT_EQ(page.GetPixel(corner.x, corner.y), glm::vec4(0, 0, 0, 1));
     EXPECT_EQ(page.GetPixel(corner.x + 39, corner.y + 19), glm::vec4(0, 1, 0, 1));
-    EXPECT_EQ(page.GetPixel(corner.x + 40, corner.y + 19), glm::vec4(0, 1, 0, 1)) << "padding repeats the edge";
+    EXPECT_EQ(page.GetPixel(corner.x + 40, corner.y + 19), glm::vec4(0, 1, 0, 1))
+        << "padding repeats the edge";
 }
 
 TEST_F(Files, FontGivesFillsAndWiderOutlines) {
@@ -103,7 +105,8 @@ TEST_F(Files, MaterialsNameShadersAndParameters) {
     EXPECT_EQ(&m->shader(), Shader::Find("Marrow/Lit"));
     EXPECT_EQ(m->renderQueue(), 2100);
     EXPECT_EQ(m->GetFloat("_OutlineWidth"), 3);
-    EXPECT_EQ(m->GetFloat("_ShadowStrength"), Shader::Find("Marrow/Lit")->floatDefaults.at("_ShadowStrength"));
+    EXPECT_EQ(m->GetFloat("_ShadowStrength"),
+              Shader::Find("Marrow/Lit")->floatDefaults.at("_ShadowStrength"));
     EXPECT_NEAR(m->color().x, 1.0f, 1e-6f);
     EXPECT_NEAR(m->color().y, 0xC5 / 255.0f, 1e-6f);
     ASSERT_NE(m->mainTexture(), nullptr);
@@ -118,7 +121,8 @@ TEST_F(Files, TemplatesNameSpritesMaterialsMeshesAndColours) {
         {"type": "MeshRenderer", "mesh": "sphere", "material": {"shader": "Marrow/Lit", "colors": {"_Color": "#3D9BFF"}}},
         {"type": "ParticleSystem", "sprite": "star", "startColor": ["#FFFFFF", "#FFD23F"], "startSize": [0.1, 0.3],
          "bursts": [{"time": 0, "count": 12}], "sizeOverLifetime": [[0, 1], [1, 0]], "shape": "Sphere"}]})");
-    Write("templates/bad.json", R"({"name": "bad", "components": [{"type": "ParticleSystem", "sprite": "nope"}]})");
+    Write("templates/bad.json",
+          R"({"name": "bad", "components": [{"type": "ParticleSystem", "sprite": "nope"}]})");
     Object& knob = engine->Instantiate("templates/knob");
     auto* renderer = knob.Get<MeshRenderer>();
     ASSERT_NE(renderer, nullptr);

@@ -142,11 +142,37 @@ TEST_F(Raycasts, ShapesTakeTheirObjectsPose) {
     const Case cases[] = {
         {"sphere", [](Object& o) { o.Add<SphereCollider>().radius = 1; }, {0, 0, 0}, {1, 1, 1}, 9},
         {"scaled sphere", [](Object& o) { o.Add<SphereCollider>().radius = 1; }, {0, 0, 0}, {2, 1, 1}, 8},
-        {"box", [](Object& o) { o.Add<BoxCollider>().size = {2, 2, 2}; }, {0, 0, 0}, {1, 1, 1}, 9},
-        {"turned box", [](Object& o) { o.Add<BoxCollider>().size = {2, 2, 2}; }, {0, 45, 0}, {1, 1, 1}, 10 - std::sqrt(2.0f)},
-        {"capsule end on", [](Object& o) { o.Add<CapsuleCollider>().direction = 2; }, {0, 0, 0}, {1, 1, 1}, 9},
-        {"capsule across", [](Object& o) { o.Add<CapsuleCollider>().direction = 0; }, {0, 0, 0}, {1, 1, 1}, 9.5f},
-        {"offset box misses", [](Object& o) { o.Add<BoxCollider>().center = {3, 0, 0}; }, {0, 0, 0}, {1, 1, 1}, -1},
+        {"box",
+         [](Object& o) {
+             o.Add<BoxCollider>().size = {2, 2, 2};
+         },
+         {0, 0, 0},
+         {1, 1, 1},
+         9},
+        {"turned box",
+         [](Object& o) {
+             o.Add<BoxCollider>().size = {2, 2, 2};
+         },
+         {0, 45, 0},
+         {1, 1, 1},
+         10 - std::sqrt(2.0f)},
+        {"capsule end on",
+         [](Object& o) { o.Add<CapsuleCollider>().direction = 2; },
+         {0, 0, 0},
+         {1, 1, 1},
+         9},
+        {"capsule across",
+         [](Object& o) { o.Add<CapsuleCollider>().direction = 0; },
+         {0, 0, 0},
+         {1, 1, 1},
+         9.5f},
+        {"offset box misses",
+         [](Object& o) {
+             o.Add<BoxCollider>().center = {3, 0, 0};
+         },
+         {0, 0, 0},
+         {1, 1, 1},
+         -1},
     };
     for (const Case& c : cases) {
         Object& o = engine->activeScene().CreateObject(c.name);

@@ -72,7 +72,10 @@ void AddQuad(CanvasDrawList& list, const Quad& q, UiCommand::Kind kind = UiComma
              UiClip clip = {}, const Texture* texture = nullptr) {
     const int first = static_cast<int>(list.vertices.size());
     const glm::vec2 a(q.rect.x, q.rect.y), b(q.rect.x + q.rect.z, q.rect.y + q.rect.w);
-    const UiVertex v[4] = {{a, {0, 0}, q.color}, {{b.x, a.y}, {1, 0}, q.color}, {b, {1, 1}, q.color}, {{a.x, b.y}, {0, 1}, q.color}};
+    const UiVertex v[4] = {{a, {0, 0}, q.color},
+                           {{b.x, a.y}, {1, 0}, q.color},
+                           {b, {1, 1}, q.color},
+                           {{a.x, b.y}, {0, 1}, q.color}};
     for (int i : {0, 1, 2, 0, 2, 3}) list.vertices.push_back(v[i]);
     UiCommand c;
     c.kind = kind;
@@ -104,7 +107,8 @@ TEST_F(CanvasDrawing, ClippedQuadStaysInsideItsClip) {
     AddQuad(list, {{0, 0, 200, 200}, {1, 1, 1, 1}}, UiCommand::Kind::Triangles, clip);
     const auto frame = Frame();
     EXPECT_GT(Lightness(frame->GetPixel(70, 75)), 0.99f);
-    for (glm::ivec2 outside : {glm::ivec2(49, 75), glm::ivec2(90, 75), glm::ivec2(70, 59), glm::ivec2(70, 90)}) {
+    for (glm::ivec2 outside :
+         {glm::ivec2(49, 75), glm::ivec2(90, 75), glm::ivec2(70, 59), glm::ivec2(70, 90)}) {
         EXPECT_LT(Lightness(frame->GetPixel(outside.x, outside.y)), 0.01f) << outside.x << "," << outside.y;
     }
 }
@@ -130,7 +134,7 @@ TEST_F(CanvasDrawing, BatchesQuadsThatShareTexture) {
     clip.rect = {0, 0, 100, 100};
     struct Case {
         const char* name;
-        int changed;  // which quad differs (-1: none)
+        int changed;   // which quad differs (-1: none)
         bool texture;  // in its texture; else in its clip
         int drawCalls;
     };
@@ -142,7 +146,8 @@ TEST_F(CanvasDrawing, BatchesQuadsThatShareTexture) {
             UiClip quadClip = clip;
             if (i == c.changed && !c.texture) quadClip.rect = {0, 0, 50, 50};
             const Texture* texture = i == c.changed && c.texture ? &other : &picture;
-            AddQuad(list, {{i * 10.0f, 0, 8, 8}, {1, 1, 1, 1}}, UiCommand::Kind::Triangles, quadClip, texture);
+            AddQuad(list, {{i * 10.0f, 0, 8, 8}, {1, 1, 1, 1}}, UiCommand::Kind::Triangles, quadClip,
+                    texture);
         }
         ASSERT_TRUE(host->Draw());
         // The camera clears without a draw call; the rest are the canvas's batches.
