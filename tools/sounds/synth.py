@@ -127,6 +127,7 @@ def pluck(pitch, duration=0.4, brightness=0.5, seed=0):
     damping = 0.5 * (0.996 + 0.004 * brightness)
     for i in range(period, n):
         x[i] = damping * (x[i - period] + x[i - period + 1] if i - period + 1 < n else x[i - period])
+    x *= envelope(n, 0.0015, 1e9)  # a soft finger, not a click
     return fade_out(x / (np.max(np.abs(x)) + 1e-12))
 
 
