@@ -212,17 +212,31 @@ TEST_F(AudioTest, TemplatesNameClips) {
     }
 }
 
-// The disk driver records what is heard: the tone while it plays, nothing once paused.
+// The disk driver records what is heard: the tone while it plays, nothing once paused. The test
+// follows the recording's growth rather than the wall clock, so a busy machine cannot upset it.
 TEST_F(AudioTest, RecordingHoldsSoundThenSilenceWhenPaused) {
+    constexpr std::uintmax_t kBytesPerSecond = 44100 * 2 * sizeof(std::int16_t);
     const std::filesystem::path recording = folder_ / "out.raw";
+    auto waitForBytes = [&](std::uintmax_t bytes) {
+        for (int i = 0; i < 500; ++i) {  // at most 5 s
+            std::error_code ec;
+            const std::uintmax_t size = std::filesystem::file_size(recording, ec);
+            if (!ec && size >= bytes) return size;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ADD_FAILURE() << "the recording stopped growing";
+        return std::uintmax_t{0};
+    };
     ::setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     StartEngine("disk");
     ASSERT_FALSE(AudioSystem::Get().silent());
     AudioSource& music = NewSource("long", true);
     music.Play();
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    waitForBytes(kBytesPerSecond * 3 / 10);
     AudioSystem::Get().SetPaused(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // What was mixed before the pause may still be on its way to the file: allow 0.1 s.
+    const std::uintmax_t paused = waitForBytes(0) + kBytesPerSecond / 10;
+    waitForBytes(paused + kBytesPerSecond * 3 / 10);
     engine_.reset();
     AudioSystem::Close();
     ::unsetenv("SDL_DISKAUDIOFILE");
@@ -231,16 +245,15 @@ TEST_F(AudioTest, RecordingHoldsSoundThenSilenceWhenPaused) {
     std::vector<std::int16_t> samples;
     std::int16_t s;
     while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
-    const std::size_t perSecond = 44100 * 2;
-    ASSERT_GT(samples.size(), perSecond / 2) << "the device ran for most of a second";
-    int loudest = 0;
-    for (std::size_t i = 0; i < perSecond / 4 && i < samples.size(); ++i)
-        loudest = std::max(loudest, std::abs(samples[i]));
-    EXPECT_GT(loudest, 5000) << "the tone was recorded";
-    int tail = 0;
-    for (std::size_t i = samples.size() - perSecond / 5; i < samples.size(); ++i)
-        tail = std::max(tail, std::abs(samples[i]));
-    EXPECT_EQ(tail, 0) << "silence once paused";
+    const std::size_t pausedAt = paused / sizeof(std::int16_t);
+    ASSERT_GT(samples.size(), pausedAt);
+    int before = 0, after = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        int& loudest = i < pausedAt ? before : after;
+        loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+    }
+    EXPECT_GT(before, 5000) << "the tone was recorded";
+    EXPECT_EQ(after, 0) << "silence once paused";
 }
 
 // Every clip the game plays by name is in the assets, and the music loops are long enough.
