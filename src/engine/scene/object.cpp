@@ -17,7 +17,9 @@ Object::~Object() {
     // Children and components go first, while this object still exists for them.
     children_.clear();
     components_.clear();
-    --scene_->engine().objectCount_;
+    // Not through scene_: an object buried in the graveyard may outlive its scene when the engine
+    // shuts down, and there is only ever the one engine.
+    --Engine::Current().objectCount_;
 }
 
 const TypeInfo* FindTypeInfo(const std::type_info& type) {
