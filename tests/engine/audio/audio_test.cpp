@@ -1,6 +1,7 @@
 // The audio layer on SDL's dummy and disk drivers and with no device at all: no sound card needed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -212,8 +213,9 @@ TEST_F(AudioTest, TemplatesNameClips) {
     }
 }
 
-// The disk driver records what is heard: the tone while it plays, nothing once paused. The test
-// follows the recording's growth rather than the wall clock, so a busy machine cannot upset it.
+// The disk driver records what is heard: a looping tone, seamless across its repeats, then nothing
+// once paused. The test follows the recording's growth rather than the wall clock, so a busy
+// machine cannot upset it.
 TEST_F(AudioTest, RecordingHoldsSoundThenSilenceWhenPaused) {
     constexpr std::uintmax_t kBytesPerSecond = 44100 * 2 * sizeof(std::int16_t);
     const std::filesystem::path recording = folder_ / "out.raw";
@@ -230,9 +232,9 @@ TEST_F(AudioTest, RecordingHoldsSoundThenSilenceWhenPaused) {
     ::setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     StartEngine("disk");
     ASSERT_FALSE(AudioSystem::Get().silent());
-    AudioSource& music = NewSource("long", true);
+    AudioSource& music = NewSource("half", true);  // 220 whole cycles: a seamless loop
     music.Play();
-    waitForBytes(kBytesPerSecond * 3 / 10);
+    waitForBytes(kBytesPerSecond * 12 / 10);
     AudioSystem::Get().SetPaused(true);
     // What was mixed before the pause may still be on its way to the file: allow 0.1 s.
     const std::uintmax_t paused = waitForBytes(0) + kBytesPerSecond / 10;
@@ -254,6 +256,20 @@ TEST_F(AudioTest, RecordingHoldsSoundThenSilenceWhenPaused) {
     }
     EXPECT_GT(before, 5000) << "the tone was recorded";
     EXPECT_EQ(after, 0) << "silence once paused";
+
+    // From the tone's first sample to the pause, a 440 Hz sine is never near zero for longer than
+    // a few samples; a gap at a repeat would be hundreds.
+    constexpr int kQuiet = 600;  // the tone's amplitude is 12000
+    const auto onset =
+        std::find_if(samples.begin(), samples.end(), [](std::int16_t v) { return std::abs(v) > kQuiet; });
+    const std::size_t played = (kBytesPerSecond * 11 / 10) / sizeof(std::int16_t);  // surely before the pause
+    ASSERT_LT(static_cast<std::size_t>(onset - samples.begin()) + played, pausedAt);
+    int longestQuiet = 0, run = 0;
+    for (auto it = onset; it != onset + static_cast<std::ptrdiff_t>(played); ++it) {
+        run = std::abs(*it) <= kQuiet ? run + 1 : 0;
+        longestQuiet = std::max(longestQuiet, run);
+    }
+    EXPECT_LT(longestQuiet, 16) << "samples near zero in a row: the loop's repeats leave no gap";
 }
 
 // Every clip the game plays by name is in the assets, and the music loops are long enough.
