@@ -5,8 +5,9 @@
 // belong over the animation and canvas libraries and come with them.
 //
 // The JSON rule by which the save file and the config tables fill members that are not public has
-// no class in this code: each record and table type reads its own fields (their readers live beside
-// the types in game/data and may set private members), so nothing needs a resolver of mappings.
+// no class in this code: every record and table type reads its own fields from JSON (its readers
+// are its own or its friends), so its private fields are filled where they are declared and no
+// mapping resolver stands between the reader and the type.
 #pragma once
 
 #include <glm/glm.hpp>

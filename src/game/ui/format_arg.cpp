@@ -132,8 +132,12 @@ std::string FormatArg::ToText(std::string_view format, bool& fitted) const {
                 return signedText(PadDigits(wholeDigits(), precision));
             case 'X': {
                 if (!IsWhole()) break;
+                // A negative number shows the bits of a 32-bit int when it fits one, as an int has.
+                const bool fitsInt = kind_ == Kind::Signed && signed_ >= INT32_MIN && signed_ <= INT32_MAX;
                 const std::uint64_t bits =
-                    kind_ == Kind::Unsigned ? unsigned_ : static_cast<std::uint64_t>(signed_);
+                    kind_ == Kind::Unsigned ? unsigned_
+                    : fitsInt               ? static_cast<std::uint32_t>(static_cast<std::int32_t>(signed_))
+                                            : static_cast<std::uint64_t>(signed_);
                 std::string hex = format[0] == 'x' ? fmt::format("{:x}", bits) : fmt::format("{:X}", bits);
                 return PadDigits(hex, precision);
             }

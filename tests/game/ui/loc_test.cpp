@@ -38,6 +38,7 @@ TEST(CompositeFormat, FollowsTheCompositeRules) {
         {"{0:N1}", {-1234.5}, "-1,234.5", true},
         {"{0:X}", {255}, "FF", true},
         {"{0:x4}", {255}, "00ff", true},
+        {"{0:X}", {-1}, "FFFFFFFF", true},
         {"{0:P0}", {0.5}, "50%", true},
         {"{0:0.00}", {3.14159}, "3.14", true},
         {"{0:#.##}", {0.5}, ".5", true},
