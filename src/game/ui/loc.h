@@ -19,15 +19,18 @@ namespace Morvane {
 
 class Loc {
 public:
+    // The placeholders {0} to {3}: at most four parameters.
+    static constexpr std::size_t kMaxParameters = 4;
+
     template <class... T>
-    requires(sizeof...(T) >= 1 && sizeof...(T) <= 4) static std::string
-        GetModelText(std::string_view term, const T&... params) {
+    static std::string GetModelText(std::string_view term, const T&... params) {
+        static_assert(sizeof...(T) >= 1 && sizeof...(T) <= kMaxParameters, "one to four parameters");
         return Format(term, {FormatArg(params)...});
     }
     // The same with the term bound to a localized-text component.
     template <class... T>
-    requires(sizeof...(T) >= 1 && sizeof...(T) <= 4) static std::string
-        GetModelText(const marrow::Localize& component, const T&... params) {
+    static std::string GetModelText(const marrow::Localize& component, const T&... params) {
+        static_assert(sizeof...(T) >= 1 && sizeof...(T) <= kMaxParameters, "one to four parameters");
         return Format(component.Term(), {FormatArg(params)...});
     }
 

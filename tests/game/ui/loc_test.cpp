@@ -6,6 +6,7 @@
 #include "game/ui/composite_format.h"
 #include "game/ui/loc_text.h"
 #include "log_capture.h"
+#include "support/test_engine.h"
 
 namespace {
 
@@ -92,6 +93,16 @@ TEST_F(LocTest, GetModelTextFillsParametersAndWarnsWhenATermHasNoText) {
     EXPECT_EQ(Loc::GetModelText("idt_unknown", 1), "");
     EXPECT_EQ(log.warnings,
               (std::vector<std::string>{" IDT :idt_pair is Null ", " IDT :idt_unknown is Null "}));
+}
+
+TEST_F(LocTest, TheComponentFormUsesTheComponentsTerm) {
+    marrow::testing::TestEngine t;
+    auto& text = t.engine->activeScene().CreateObject("textLevel").Add<marrow::Localize>();
+    text.SetTerm("idt_challenage_level");
+    EXPECT_EQ(Loc::GetModelText(text, 4), "Level 4");
+    text.SetTerm("idt_unknown");
+    EXPECT_EQ(Loc::GetModelText(text, 4), "");
+    EXPECT_EQ(log.warnings, std::vector<std::string>{" IDT :idt_unknown is Null "});
 }
 
 TEST_F(LocTest, AMismatchedTranslationIsReportedAndKeptReadable) {
