@@ -34,6 +34,7 @@ void JavaBridge::SetCurrent(JavaBridge* bridge) {
 }
 
 int JavaBridge::DeliverMessages() {
+    if (!Engine::Exists()) return 0;  // they wait for an engine
     const std::vector<JavaMessage> pending = messages_.TakeAll();
     if (pending.empty()) return 0;
     Engine& engine = Engine::Current();

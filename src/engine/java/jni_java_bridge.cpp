@@ -675,7 +675,12 @@ struct JniJavaBridge::State {
         }
         std::optional<JavaValue> answer = Answer(env, kind, raw, want);
         if (!answer) {
-            LogError("Java: {}.{} gives {}, not {}", owner, member, KindName(kind), JavaTypeName(want));
+            std::string given(KindName(kind));
+            if (kind == Kind::Reference) {
+                LocalFrame frame(env);
+                given = raw.l == nullptr ? "null" : ClassName(env, env->GetObjectClass(raw.l));
+            }
+            LogError("Java: {}.{} gives {}, not {}", owner, member, given, JavaTypeName(want));
             return JavaValue::Empty(want);
         }
         return *answer;

@@ -194,6 +194,7 @@ TEST_F(JniJavaBridgeTest, FailuresAreLoggedByNameAndAnswerEmpty) {
     for (const std::string& line : errors.lines) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
     EXPECT_EQ(errors.lines[0], "Java: com.morvane.testhost.Probe.fail threw an exception");
     EXPECT_EQ(errors.lines[1], "Java: no static method com.morvane.testhost.Probe.echo(int)");
+    EXPECT_EQ(errors.lines[2], "Java: com.morvane.testhost.Probe.echo gives java.lang.String, not int");
 
     // The bridge goes on working after all of that.
     EXPECT_EQ(java->CallStatic<std::int32_t>(kProbe, "twice", 2), 4);
