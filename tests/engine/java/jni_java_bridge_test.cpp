@@ -149,6 +149,12 @@ TEST_F(JniJavaBridgeTest, StaticFields) {
     EXPECT_EQ(java->GetStatic<std::string>(kProbe, "NOTHING"), "");
     const JavaObject shared = java->GetStatic<JavaObject>(kProbe, "SHARED");
     EXPECT_EQ(java->Call<std::string>(shared, "name"), "shared");
+
+    // The host's current activity, as the game reaches it for instance calls.
+    const JavaObject activity =
+        java->GetStatic<JavaObject>("com.morvane.bridge.GamePlayer", "currentActivity");
+    java->Call(activity, "OpenPage", "privacy");
+    EXPECT_EQ(testing::TakeHostCalls(), "com.morvane.ads_api.MainActivity.OpenPage(\"privacy\")");
 }
 
 TEST_F(JniJavaBridgeTest, UnicodeCrossesBothWays) {

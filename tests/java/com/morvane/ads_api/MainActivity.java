@@ -11,6 +11,9 @@ import java.util.HashMap;
 public class MainActivity {
     private static final String OWNER = "com.morvane.ads_api.MainActivity";
 
+    /** An instance method, as called on the current activity (see com.morvane.bridge.GamePlayer). */
+    public void OpenPage(String page) { HostLog.record(OWNER, "OpenPage", page); }
+
     // Platform.
     public static void ExitGame() { HostLog.record(OWNER, "ExitGame"); }
     public static boolean IsAgreePolicy() { HostLog.record(OWNER, "IsAgreePolicy"); return Answers.bool("IsAgreePolicy"); }

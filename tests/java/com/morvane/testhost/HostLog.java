@@ -1,6 +1,7 @@
 package com.morvane.testhost;
 
 import com.morvane.bridge.GameMessages;
+import com.morvane.bridge.GamePlayer;
 import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.List;
@@ -59,8 +60,9 @@ public final class HostLog {
         return text;
     }
 
-    /** Forgets calls, answers and replies. */
+    /** Forgets calls, answers and replies; a fresh stand-in activity becomes the current one. */
     public static synchronized void reset() {
+        GamePlayer.currentActivity = new com.morvane.ads_api.MainActivity();
         calls.clear();
         answers.clear();
         replies.clear();
