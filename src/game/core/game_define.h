@@ -35,8 +35,8 @@ struct GameDefine {
     static inline std::array<EffectId, 4> VFX_CTRLPOINT_OVER = {EffectId::star_yellow, EffectId::star_red,
                                                                 EffectId::star_blue, EffectId::star_green};
     // Played where a freed rope's start point vanishes, by rope colour index 0 to 3.
-    static inline std::array<EffectId, 4> VFX_UP_JOINTPOINT_OVER = {EffectId::baozha_yellow, EffectId::baozha_red,
-                                                                    EffectId::baozha_blue, EffectId::baozha_green};
+    static inline std::array<EffectId, 4> VFX_UP_JOINTPOINT_OVER = {
+        EffectId::baozha_yellow, EffectId::baozha_red, EffectId::baozha_blue, EffectId::baozha_green};
 };
 
 struct Channel {
