@@ -14,19 +14,24 @@ int SpriteAtlas::Load(const Assets& assets, std::string_view folder) {
     std::map<std::string, Options> options;
     const std::string manifestPath = std::string(folder) + "/sprites.json";
     if (auto text = assets.ReadText(manifestPath)) {
-        auto manifest = nlohmann::json::parse(*text, nullptr, false);
-        if (!manifest.is_object()) throw AssetError(manifestPath + ": expected a JSON object");
-        for (auto& [name, entry] : manifest.items()) {
+        const auto manifest = nlohmann::json::parse(*text, nullptr, false);
+        if (!manifest.is_object() || !manifest.contains("sprites") || !manifest["sprites"].is_array()) {
+            throw AssetError(manifestPath + ": expected an object with a list \"sprites\"");
+        }
+        const float scale = manifest.value("scale", 1.0f);
+        for (const auto& entry : manifest["sprites"]) {
+            if (!entry.is_object() || !entry.contains("name"))
+                throw AssetError(manifestPath + ": a sprite without a name");
             Options o;
-            if (entry.contains("border")) {
-                const auto& b = entry["border"];
+            o.scale = entry.value("scale", scale);
+            if (entry.contains("slice")) {
+                const auto& b = entry["slice"];
                 o.border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(),
                             b.at(3).get<float>()};
             }
             if (entry.contains("pivot"))
                 o.pivot = {entry["pivot"].at(0).get<float>(), entry["pivot"].at(1).get<float>()};
-            if (entry.contains("scale")) o.scale = entry["scale"].get<float>();
-            options[name] = o;
+            options[entry["name"].get<std::string>()] = o;
         }
     }
     const std::string prefix = std::string(folder) + "/";

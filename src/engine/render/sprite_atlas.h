@@ -2,9 +2,10 @@
 // draw in few batches.
 //
 // Load() packs every PNG under a folder of the assets (the art rendered from SVG at build time);
-// a sprite is named by its path below that folder without ".png" ("btn_go", "icons/gold"). A
-// manifest "<folder>/sprites.json" may give a sprite its 9-slice border, pivot and scale:
-//   { "btn_go": { "border": [24, 30, 24, 30], "pivot": [0.5, 0.5], "scale": 2 } }
+// a sprite is named by its path below that folder without ".png" ("btn_go", "icons/gold"). The
+// manifest "<folder>/sprites.json" (which also tells the build what to render) gives a sprite its
+// 9-slice border in pixels, and may give its pivot and scale:
+//   { "scale": 1, "sprites": [ { "name": "btn_go", "slice": [44, 52, 44, 44], "pivot": [0.5, 0.5] } ] }
 // where scale is the picture's pixels per reference pixel (art drawn at twice the size: 2).
 #pragma once
 

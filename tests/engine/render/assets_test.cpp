@@ -47,7 +47,8 @@ TEST_F(Files, PngRoundTripKeepsRowsFromTheBottom) {
 TEST_F(Files, AtlasPacksSpritesWithManifest) {
     Picture("sprites/btn_go.png", 40, 20, {0, 1, 0, 1});
     Picture("sprites/icons/gold.png", 16, 16, {1, 0.8f, 0, 1});
-    Write("sprites/sprites.json", R"({"btn_go": {"border": [8, 6, 8, 6], "pivot": [0.5, 0], "scale": 2}})");
+    Write("sprites/sprites.json", R"({"scale": 1, "sprites": [
+        {"name": "btn_go", "slice": [8, 6, 8, 6], "pivot": [0.5, 0], "scale": 2}, {"name": "icons/gold"}]})");
     SpriteAtlas atlas;
     EXPECT_EQ(atlas.Load(engine->assets()), 2);
     const Sprite* go = atlas.Get("btn_go");
@@ -67,6 +68,20 @@ TEST_F(Files, AtlasPacksSpritesWithManifest) {
     EXPECT_EQ(page.GetPixel(corner.x + 39, corner.y + 19), glm::vec4(0, 1, 0, 1));
     EXPECT_EQ(page.GetPixel(corner.x + 40, corner.y + 19), glm::vec4(0, 1, 0, 1))
         << "padding repeats the edge";
+}
+
+// The game's own sprites, as the build renders them, pack and keep their slices.
+TEST(GameArt, EverySpriteOfTheManifestLoads) {
+    const Assets assets = Assets::Default();
+    SpriteAtlas atlas;
+    const int count = atlas.Load(assets);
+    if (count == 0) GTEST_SKIP() << "the art has not been rendered in this build";
+    EXPECT_GT(count, 100);
+    const Sprite* button = atlas.Get("btn_go");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->size, glm::vec2(280, 110));
+    EXPECT_EQ(button->border, glm::vec4(44, 52, 44, 44));
+    EXPECT_LE(atlas.pages().size(), 6u);
 }
 
 TEST_F(Files, FontGivesFillsAndWiderOutlines) {
