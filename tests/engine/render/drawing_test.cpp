@@ -170,6 +170,26 @@ TEST_F(CanvasDrawing, TexturedQuadShowsItsPicture) {
     EXPECT_GT(frame->GetPixel(50, 100).y, 0.99f);
 }
 
+TEST_F(CanvasDrawing, GlowMaterialSpreadsBeyondThePicture) {
+    // A padded picture: white in the middle, opaque black around, as a glow is built from a sprite.
+    Texture padded(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool inside = x >= 15 && x < 25 && y >= 15 && y < 25;
+            padded.SetPixel(x, y, inside ? glm::vec4(1) : glm::vec4(0, 0, 0, 1));
+        }
+    }
+    Material glow("Custom/SpriteGlow");
+    glow.SetColor("_GlowColor", {1, 1, 0, 1});
+    AddQuad(list, {{0, 0, 160, 160}, {1, 1, 1, 1}}, UiCommand::Kind::Triangles, {}, &padded);
+    list.commands.back().material = &glow;
+    const auto frame = Frame();
+    const glm::vec4 near = frame->GetPixel(50, 80);  // 10 pixels left of the bright square
+    EXPECT_GT(near.x, 0.1f);
+    EXPECT_LT(near.z, 0.01f) << "tinted by the glow colour";
+    EXPECT_LT(Lightness(frame->GetPixel(2, 2)), 0.01f) << "nothing far away";
+}
+
 TEST_F(Drawing, TextAndParticlesLeaveInk) {
     AddCamera();
     Object& label = engine->activeScene().CreateObject("label");
