@@ -100,19 +100,26 @@ TEST_F(ConfigTest, InvalidAssetsNameTheFileAndTheKeyAtFault) {
         const char* message;
     };
     const Case cases[] = {
-        {"configs/game_config.json", R"({"LEVEL_COUNT": "three"})", "configs/game_config.json: LEVEL_COUNT: expected a whole number"},
-        {"configs/game_config.json", R"({"LEVEL_CONUT": 3})", "configs/game_config.json: LEVEL_CONUT: unknown member"},
-        {"configs/game_config.json", R"({"GIFT_BOX_SCORE": 0})", "configs/game_config.json: GIFT_BOX_SCORE: must be 1 to 99"},
-        {"configs/game_config.json", R"({"LEVEL_LIST": ["a", 2]})", "configs/game_config.json: LEVEL_LIST[1]: expected a text"},
+        {"configs/game_config.json", R"({"LEVEL_COUNT": "three"})",
+         "configs/game_config.json: LEVEL_COUNT: expected a whole number"},
+        {"configs/game_config.json", R"({"LEVEL_CONUT": 3})",
+         "configs/game_config.json: LEVEL_CONUT: unknown member"},
+        {"configs/game_config.json", R"({"GIFT_BOX_SCORE": 0})",
+         "configs/game_config.json: GIFT_BOX_SCORE: must be 1 to 99"},
+        {"configs/game_config.json", R"({"LEVEL_LIST": ["a", 2]})",
+         "configs/game_config.json: LEVEL_LIST[1]: expected a text"},
         {"configs/game_config.json", R"({"LEVEL_COUNT": 3,})", "configs/game_config.json: not valid JSON"},
         {"configs/game_config.json", "[]", "configs/game_config.json: expected a JSON object"},
         {"configs/dressing_config.json", R"({"ropeMaterials": [{"icon": 3}]})",
          "configs/dressing_config.json: ropeMaterials[0].icon: expected a text"},
-        {"configs/dressing_config.json", R"({"ropeMaterials": [{}]})", "configs/dressing_config.json: bgMaterials: needs at least skin 0"},
-        {"Levels/a.json", R"({"starts": [1, 2], "ends": [1]})", "Levels/a.json: ends: must have as many entries as starts"},
+        {"configs/dressing_config.json", R"({"ropeMaterials": [{}]})",
+         "configs/dressing_config.json: bgMaterials: needs at least skin 0"},
+        {"Levels/a.json", R"({"starts": [1, 2], "ends": [1]})",
+         "Levels/a.json: ends: must have as many entries as starts"},
         {"Levels/a.json", R"({"starts": [0], "ends": [1]})", "Levels/a.json: starts[0]: must be 1 or more"},
         {"Levels/a.json", R"({"maxTime": true})", "Levels/a.json: maxTime: expected a number"},
-        {"Levels/Blueprints/a_blueprint0.json", "{\"points\": [", "Levels/Blueprints/a_blueprint0.json: not valid JSON"},
+        {"Levels/Blueprints/a_blueprint0.json", "{\"points\": [",
+         "Levels/Blueprints/a_blueprint0.json: not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -36,7 +35,9 @@ public:
     void Advance(std::int64_t seconds) { local = Normal(local.SecondsSinceEpoch() + seconds); }
 
 private:
-    static marrow::DateTime Normal(std::int64_t seconds) { return marrow::DateTime::FromSecondsSinceEpoch(seconds); }
+    static marrow::DateTime Normal(std::int64_t seconds) {
+        return marrow::DateTime::FromSecondsSinceEpoch(seconds);
+    }
 };
 
 class DataFixture : public ::testing::Test {
@@ -51,7 +52,8 @@ protected:
         std::filesystem::create_directories(dataDir() / "Save");
         lines.clear();
         RecordMgr::SetDataDirectory(dataDir());
-        engine_ = std::make_unique<marrow::Engine>(clock, 1u, marrow::Assets({overrides(), DUNMARROW_DATA_FIXTURES}));
+        engine_ = std::make_unique<marrow::Engine>(clock, 1u,
+                                                   marrow::Assets({overrides(), DUNMARROW_DATA_FIXTURES}));
         listener_ = marrow::Log::AddListener([this](marrow::LogLevel level, std::string_view text) {
             lines.push_back({level, std::string(text)});
         });
