@@ -102,6 +102,15 @@ TEST_F(SaveFileTest, FilledRecordWritesItsValuesInTheirForms) {
     EXPECT_EQ(MyIOHelper::SerializeObject(back), json);
 }
 
+TEST_F(SaveFileTest, AFirstStartWritesNothingUntilTheFirstSave) {
+    EXPECT_EQ(Manager().Record(), MyRecord());
+    EXPECT_EQ(Manager().filename, saveFile().string());
+    EXPECT_FALSE(std::filesystem::exists(saveFile()));
+    Manager().Save();
+    EXPECT_TRUE(std::filesystem::exists(saveFile()));
+    EXPECT_EQ(CountLines(marrow::LogLevel::Error), 0);
+}
+
 TEST_F(SaveFileTest, SavingTwiceWritesTheSameFileAndTheNextRunLoadsIt) {
     Manager().Record().Account().gold = 1234;
     Manager().Record().Account().SetFirstDate();
