@@ -7,7 +7,8 @@
 
 namespace marrow {
 
-HeadlessHost::HeadlessHost(Options options) : clock_(options.localStart), size_(options.size) {
+HeadlessHost::HeadlessHost(Options options)
+    : clock_(options.localStart, options.utcOffsetSeconds), size_(options.size) {
     Screen::SetSize(size_.x, size_.y);
     if (!options.graphics) return;
     GlContext::Options gl;

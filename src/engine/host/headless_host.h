@@ -27,6 +27,7 @@ public:
         bool graphics = true;  // false: no GL context; Draw and Shot refuse
         int samples = 4;
         DateTime localStart{};
+        int utcOffsetSeconds = 0;  // how far local time is ahead of UTC
     };
 
     // Throws HostError when graphics are asked for and no GL ES 3 context can be made.

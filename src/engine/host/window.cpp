@@ -112,6 +112,7 @@ void Window::UpdateSizes() {
 bool Window::PumpEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (eventHook_) eventHook_(event);
         const EventTranslator::Notice notice = translator_.Translate(event, engine.input());
         switch (notice) {
             case EventTranslator::Notice::None:
@@ -147,6 +148,7 @@ void Window::Draw() {
     renderer_->Render();
     const glm::ivec2 drawable = context_->drawableSize();
     renderer_->Present(drawable.x, drawable.y);
+    if (overlay_) overlay_();
     context_->Swap();
 }
 

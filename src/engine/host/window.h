@@ -21,6 +21,8 @@
 #include "engine/host/system_clock.h"
 #include "engine/render/render_system.h"
 
+union SDL_Event;
+
 namespace marrow {
 
 class Engine;
@@ -68,6 +70,8 @@ private:
     bool minimised_ = false;
     bool quit_ = false;
     std::function<void(EventTranslator::Notice)> listener_;
+    std::function<void(const SDL_Event&)> eventHook_;
+    std::function<void()> overlay_;
 };
 
 }  // namespace marrow
