@@ -3,8 +3,8 @@
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "game/data/record_mgr.h"
+#include "game/platform/compliance_links.h"
 #include "game/platform/real_name_info.h"
-#include "game/platform/real_name_links.h"
 #include "game/platform/real_name_mgr.h"
 #include "game/platform/real_name_register.h"
 #include "game/platform/real_name_text.h"
@@ -13,7 +13,7 @@ namespace Morvane::UI {
 namespace {
 
 void PlayButtonSound() {
-    if (RealNameLinks::playSound) RealNameLinks::playSound("Button");
+    if (ComplianceLinks::playSound) ComplianceLinks::playSound("Button");
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ void RealName::ChangeMode(RealNameUIPageId pageId) {
                 if (auto* form = pane->Get<RealNameRegister>()) form->ResetInfo();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -86,7 +87,7 @@ void RealName::OnBtnTimeLimitOk() {
 }
 
 void RealName::OnBtnTimeLimitNo() {
-    if (RealNameLinks::exitGame) RealNameLinks::exitGame();
+    if (ComplianceLinks::exitGame) ComplianceLinks::exitGame();
 }
 
 }  // namespace Morvane::UI

@@ -25,9 +25,12 @@ public:
 
     // The pane objects under the root, by pane.
     static constexpr std::pair<RealNameUIPageId, std::string_view> kPanePaths[] = {
-        {RealNameUIPageId::Register, "bg/paneRegister"},   {RealNameUIPageId::RegisterSucc, "bg/paneRegisterSucc"},
-        {RealNameUIPageId::RegisterFail, "bg/paneRegisterFail"}, {RealNameUIPageId::Info, "bg/paneInfo"},
-        {RealNameUIPageId::TimeLimit, "bg/paneTimeLimit"}, {RealNameUIPageId::PayLimit, "bg/panePayLimit"},
+        {RealNameUIPageId::Register, "bg/paneRegister"},
+        {RealNameUIPageId::RegisterSucc, "bg/paneRegisterSucc"},
+        {RealNameUIPageId::RegisterFail, "bg/paneRegisterFail"},
+        {RealNameUIPageId::Info, "bg/paneInfo"},
+        {RealNameUIPageId::TimeLimit, "bg/paneTimeLimit"},
+        {RealNameUIPageId::PayLimit, "bg/panePayLimit"},
     };
 
     std::map<RealNameUIPageId, marrow::Ref<marrow::Object>> panes;

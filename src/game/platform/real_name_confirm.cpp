@@ -1,6 +1,6 @@
 #include "game/platform/real_name_confirm.h"
 
-#include "game/platform/real_name_links.h"
+#include "game/platform/compliance_links.h"
 #include "game/platform/real_name_mgr.h"
 
 namespace Morvane::UI {
@@ -18,12 +18,12 @@ void RealNameConfirm::ResetInfo() {
 }
 
 void RealNameConfirm::OnBtnOk() {
-    if (RealNameLinks::playSound) RealNameLinks::playSound("Button");
+    if (ComplianceLinks::playSound) ComplianceLinks::playSound("Button");
     if (auto* mgr = RealNameMgr::Instance()) mgr->RealNameCertifyRequest();
 }
 
 void RealNameConfirm::OnBtnNo() {
-    if (RealNameLinks::playSound) RealNameLinks::playSound("Button");
+    if (ComplianceLinks::playSound) ComplianceLinks::playSound("Button");
     if (auto* mgr = RealNameMgr::Instance()) mgr->OpenPage(RealNameUIPageId::Register);
 }
 

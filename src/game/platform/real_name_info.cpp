@@ -1,6 +1,6 @@
 #include "game/platform/real_name_info.h"
 
-#include "game/platform/real_name_links.h"
+#include "game/platform/compliance_links.h"
 #include "game/platform/real_name_mgr.h"
 #include "game/platform/real_name_text.h"
 
@@ -21,12 +21,12 @@ void RealNameInfo::ResetInfo() {
 }
 
 void RealNameInfo::OnBtnOk() {
-    if (RealNameLinks::playSound) RealNameLinks::playSound("Button");
+    if (ComplianceLinks::playSound) ComplianceLinks::playSound("Button");
     if (auto* mgr = RealNameMgr::Instance()) mgr->OpenPage(RealNameUIPageId::Register);
 }
 
 void RealNameInfo::OnBtnNo() {
-    if (RealNameLinks::playSound) RealNameLinks::playSound("Button");
+    if (ComplianceLinks::playSound) ComplianceLinks::playSound("Button");
     if (auto* mgr = RealNameMgr::Instance()) mgr->BackToGame();
 }
 

@@ -47,7 +47,8 @@ void RealNameMgr::Awake() {
     if (uiTemplate == nullptr) return;
     marrow::Object& ui = marrow::Engine::Current().Instantiate(*uiTemplate, &object());
     uiScript = ui.GetInChildren<UI::RealName>(true);
-    if (!uiScript) marrow::LogError(" RealNameMgr Awake : the UI template {} has no RealName", uiTemplate->path());
+    if (!uiScript)
+        marrow::LogError(" RealNameMgr Awake : the UI template {} has no RealName", uiTemplate->path());
     ui.SetActive(false);
 }
 
@@ -97,11 +98,20 @@ bool RealNameMgr::IsIDValid(std::string_view id) const {
 
 bool RealNameMgr::CheckIDCard18(std::string_view Id) const {
     switch (IdCard::CheckIDCard18(Id)) {
-        case IdCard::Check18::Digits: marrow::LogError(" RealNameMgr IsIDValid : 数字验证错误"); return false;
-        case IdCard::Check18::Province: marrow::LogError(" RealNameMgr IsIDValid : 省份验证错误"); return false;
-        case IdCard::Check18::Birthday: marrow::LogError(" RealNameMgr IsIDValid : 生日验证错误"); return false;
-        case IdCard::Check18::CheckChar: marrow::LogError(" RealNameMgr IsIDValid : 校验码验证错误"); return false;
-        case IdCard::Check18::Valid: break;
+        case IdCard::Check18::Digits:
+            marrow::LogError(" RealNameMgr IsIDValid : 数字验证错误");
+            return false;
+        case IdCard::Check18::Province:
+            marrow::LogError(" RealNameMgr IsIDValid : 省份验证错误");
+            return false;
+        case IdCard::Check18::Birthday:
+            marrow::LogError(" RealNameMgr IsIDValid : 生日验证错误");
+            return false;
+        case IdCard::Check18::CheckChar:
+            marrow::LogError(" RealNameMgr IsIDValid : 校验码验证错误");
+            return false;
+        case IdCard::Check18::Valid:
+            break;
     }
     marrow::LogInfo(" RealNameMgr IsIDValid : 符合GB11643-1999标准");
     return true;
@@ -124,12 +134,12 @@ void RealNameMgr::SetRealNameID(std::string_view name, std::string_view id) {
 void RealNameMgr::RealNameCertifyRequest() {
     // The spinner goes up before the request, so that a platform answering at once closes it.
     OpenWaitingPage();
-    if (!RealNameLinks::certifyRequest) return;  // no certification service: never answered
+    if (!ComplianceLinks::certifyRequest) return;  // no certification service: never answered
     marrow::Ref<RealNameMgr> self = this;
-    RealNameLinks::certifyRequest(realName, idNum,
-                                  [self](CertifyResult result, std::optional<marrow::JsonView> answer) {
-                                      if (self) self->OnRealNameCertifyRespon(result, answer);
-                                  });
+    ComplianceLinks::certifyRequest(realName, idNum,
+                                    [self](CertifyResult result, std::optional<marrow::JsonView> answer) {
+                                        if (self) self->OnRealNameCertifyRespon(result, answer);
+                                    });
 }
 
 void RealNameMgr::OnRealNameCertifyRespon(CertifyResult result, std::optional<marrow::JsonView> jObject) {
@@ -151,7 +161,8 @@ void RealNameMgr::OnRealNameCertifyRespon(CertifyResult result, std::optional<ma
         }
         marrow::LogWarning(" RealNameMgr OnRealNameCertifyRespon fail code : {}", code);
     } else {
-        marrow::LogWarning(" RealNameMgr OnRealNameCertifyRespon fail result : {}", CertifyResultName(result));
+        marrow::LogWarning(" RealNameMgr OnRealNameCertifyRespon fail result : {}",
+                           CertifyResultName(result));
     }
     OpenPage(RealNameUIPageId::RegisterFail);
     Report(kResultFailed, kLabelUnknown);
@@ -218,7 +229,7 @@ void RealNameMgr::ResetCamera(marrow::Camera* /*camera*/) {
 }
 
 void RealNameMgr::Report(const std::string& result, const std::string& adult) const {
-    if (RealNameLinks::analytics) RealNameLinks::analytics(analyticsScene, result, adult);
+    if (ComplianceLinks::analytics) ComplianceLinks::analytics(analyticsScene, result, adult);
 }
 
 }  // namespace Morvane

@@ -17,8 +17,8 @@
 // Personal data (name, ID number, certification token) never reaches the log.
 //
 // Still to connect when their parts land (everything else is in place):
-//   - RealNameLinks (real_name_links.h): AppManager::RealNameCertifyRequest and ExitGame,
-//     AnalyticsUtil::RealNameAnalytics, AudioMgr::PlaySound, and UIMgr's close-and-open-Logo.
+//   - ComplianceLinks (compliance_links.h): AppManager::RealNameCertifyRequest and ExitGame,
+//     AnalyticsUtil::RealNameAnalytics, AudioMgr::PlaySound, and UIMgr (for the result panes).
 //   - The canvas: the manager's object carries the UI canvas; ResetCamera gives it a camera and
 //     stretches the UI over it (see ResetCamera).
 #pragma once
@@ -31,8 +31,8 @@
 #include "engine/scene/type_info.h"
 #include "game/core/singleton.h"
 #include "game/data/record_mgr.h"
+#include "game/platform/compliance_links.h"
 #include "game/platform/plain_event.h"
-#include "game/platform/real_name_links.h"
 #include "game/platform/real_name_ui_page_id.h"
 
 namespace marrow {

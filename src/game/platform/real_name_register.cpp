@@ -1,6 +1,6 @@
 #include "game/platform/real_name_register.h"
 
-#include "game/platform/real_name_links.h"
+#include "game/platform/compliance_links.h"
 #include "game/platform/real_name_mgr.h"
 
 namespace Morvane::UI {
@@ -47,7 +47,7 @@ void RealNameRegister::ResetInfo() {
     Show(tipID, false);
     typedName.clear();
     typedID.clear();
-    if (RealNameLinks::analytics) RealNameLinks::analytics("show", "unknown", "unknown");
+    if (ComplianceLinks::analytics) ComplianceLinks::analytics("show", "unknown", "unknown");
 }
 
 bool RealNameRegister::ValidateInput() {
@@ -67,7 +67,7 @@ void RealNameRegister::OnBtnOk() {
 }
 
 void RealNameRegister::OnBtnNo() {
-    if (RealNameLinks::exitGame) RealNameLinks::exitGame();
+    if (ComplianceLinks::exitGame) ComplianceLinks::exitGame();
 }
 
 void RealNameRegister::OnBtnBack() {

@@ -1,6 +1,6 @@
 #include "game/platform/real_name_result_pane.h"
 
-#include "game/platform/real_name_links.h"
+#include "game/platform/compliance_links.h"
 
 namespace Morvane::UI {
 
@@ -9,8 +9,8 @@ void RealNameResultPane::Describe(marrow::Describer<RealNameResultPane>& d) {
 }
 
 void RealNameResultPane::OnBtnOk() {
-    if (RealNameLinks::playSound) RealNameLinks::playSound("Button");
-    if (RealNameLinks::closeAndOpenLogo) RealNameLinks::closeAndOpenLogo(this);
+    if (ComplianceLinks::playSound) ComplianceLinks::playSound("Button");
+    if (ComplianceLinks::closeAndOpenLogo) ComplianceLinks::closeAndOpenLogo(this);
 }
 
 }  // namespace Morvane::UI

@@ -13,7 +13,11 @@ std::vector<std::string_view> Characters(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 1;
         if (i + length > text.size()) length = 1;
         for (std::size_t k = 1; k < length; ++k) {
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
@@ -28,12 +32,18 @@ std::vector<std::string_view> Characters(std::string_view text) {
 }
 
 char32_t CodePoint(std::string_view character) {
-    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(character[k])); };
+    const auto byte = [&](std::size_t k) {
+        return static_cast<char32_t>(static_cast<unsigned char>(character[k]));
+    };
     switch (character.size()) {
-        case 2: return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
-        case 3: return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-        case 4: return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
-        default: return byte(0);
+        case 2:
+            return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+        case 3:
+            return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+        case 4:
+            return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
+        default:
+            return byte(0);
     }
 }
 
@@ -62,7 +72,8 @@ std::string EncodeID(std::string_view idNum) {
     std::string text;
     for (std::size_t i = 0; i < kIdKeptEachEnd; ++i) text += characters[i];
     text += Stars(characters.size() - 2 * kIdKeptEachEnd);
-    for (std::size_t i = characters.size() - kIdKeptEachEnd; i < characters.size(); ++i) text += characters[i];
+    for (std::size_t i = characters.size() - kIdKeptEachEnd; i < characters.size(); ++i)
+        text += characters[i];
     return text;
 }
 

@@ -1,6 +1,8 @@
 #include "game/platform/register.h"
 
 #include "engine/scene/type_info.h"
+#include "game/platform/age_tip.h"
+#include "game/platform/protocol_page.h"
 #include "game/platform/real_name.h"
 #include "game/platform/real_name_confirm.h"
 #include "game/platform/real_name_info.h"
@@ -21,6 +23,8 @@ void RegisterPlatformComponents() {
     marrow::Registry::Add<UI::RealNameRegisterSucc>();
     marrow::Registry::Add<UI::RealNameRegisterFail>();
     marrow::Registry::Add<UI::RealNameWaiting>();
+    marrow::Registry::Add<UI::ProtocolPage>();
+    marrow::Registry::Add<UI::AgeTip>();
 }
 
 }  // namespace Morvane

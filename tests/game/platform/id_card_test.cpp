@@ -117,19 +117,24 @@ TEST_F(IdCheckTest, AgeComparesMonthAndDayAndAgreesWithTheRecord) {
     const std::string marchBorn = WithCheck("32010220030301007");  // born 2003-03-01
     const std::string octoberBorn = WithCheck("11010520061014123");
     const Case cases[] = {
-        {leapBorn, {2022, 2, 28}, 17},     {leapBorn, {2022, 3, 1}, 18},
-        {leapBorn, {2024, 2, 28}, 19},     {leapBorn, {2024, 2, 29}, 20},
+        {leapBorn, {2022, 2, 28}, 17},
+        {leapBorn, {2022, 3, 1}, 18},
+        {leapBorn, {2024, 2, 28}, 19},
+        {leapBorn, {2024, 2, 29}, 20},
         // A day-of-year rule would count this birthday a day early in a leap year.
-        {marchBorn, {2024, 2, 29}, 20},    {marchBorn, {2024, 3, 1}, 21},
-        {octoberBorn, {2024, 10, 13}, 17}, {octoberBorn, {2024, 10, 14}, 18},
-        {"110105900315004", {2021, 3, 14}, 30}, {"110105900315004", {2021, 3, 15}, 31},
+        {marchBorn, {2024, 2, 29}, 20},
+        {marchBorn, {2024, 3, 1}, 21},
+        {octoberBorn, {2024, 10, 13}, 17},
+        {octoberBorn, {2024, 10, 14}, 18},
+        {"110105900315004", {2021, 3, 14}, 30},
+        {"110105900315004", {2021, 3, 15}, 31},
     };
     MakeManager(false);
     for (const Case& c : cases) {
         const auto birth = IdCard::BirthDate(c.id);
         ASSERT_TRUE(birth) << c.id;
-        EXPECT_EQ(IdCard::AgeOn(*birth, c.today), c.age) << c.id << " on " << c.today.year << "-" << c.today.month
-                                                        << "-" << c.today.day;
+        EXPECT_EQ(IdCard::AgeOn(*birth, c.today), c.age)
+            << c.id << " on " << c.today.year << "-" << c.today.month << "-" << c.today.day;
         clock.Set(c.today.year, c.today.month, c.today.day);
         Account().idNum = c.id;
         EXPECT_EQ(Account().CalcAgeByidNum(), c.age) << "the record's age differs for " << c.id;

@@ -17,8 +17,8 @@
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
 #include "game/data/register.h"
+#include "game/platform/compliance_links.h"
 #include "game/platform/real_name.h"
-#include "game/platform/real_name_links.h"
 #include "game/platform/real_name_mgr.h"
 #include "game/platform/register.h"
 
@@ -30,7 +30,9 @@ public:
     static constexpr std::int64_t kOffsetSeconds = 8 * 3600;
 
     double RealSeconds() const override { return realSeconds; }
-    marrow::DateTime LocalNow() const override { return marrow::DateTime::FromSecondsSinceEpoch(local.SecondsSinceEpoch()); }
+    marrow::DateTime LocalNow() const override {
+        return marrow::DateTime::FromSecondsSinceEpoch(local.SecondsSinceEpoch());
+    }
     marrow::DateTime UtcNow() const override {
         return marrow::DateTime::FromSecondsSinceEpoch(local.SecondsSinceEpoch() - kOffsetSeconds);
     }
@@ -51,7 +53,8 @@ struct FakeCertifier {
     std::vector<Request> requests;
 
     void Install() {
-        RealNameLinks::certifyRequest = [this](const std::string& name, const std::string& id, CertifyCallback cb) {
+        ComplianceLinks::certifyRequest = [this](const std::string& name, const std::string& id,
+                                                 CertifyCallback cb) {
             requests.push_back({name, id, std::move(cb)});
         };
     }
@@ -70,9 +73,8 @@ protected:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         RecordMgr::SetDataDirectory(root_);
-        listener_ = marrow::Log::AddListener([this](marrow::LogLevel, std::string_view text) {
-            lines.emplace_back(text);
-        });
+        listener_ = marrow::Log::AddListener(
+            [this](marrow::LogLevel, std::string_view text) { lines.emplace_back(text); });
         StartGame();
     }
 
@@ -104,10 +106,11 @@ protected:
 
     void InstallLinks() {
         certifier.Install();
-        RealNameLinks::analytics = [this](const std::string& scene, const std::string& result, const std::string& adult) {
+        ComplianceLinks::analytics = [this](const std::string& scene, const std::string& result,
+                                            const std::string& adult) {
             reports.push_back(scene + "/" + result + "/" + adult);
         };
-        RealNameLinks::exitGame = [this] { ++exits; };
+        ComplianceLinks::exitGame = [this] { ++exits; };
     }
 
     void Frame(double seconds = 1.0 / 60) {

@@ -87,7 +87,7 @@ TEST_F(RegistrationTest, ACertifiedRegistrationIsSavedAndHoldsTheGateAfterAResta
     // Nothing personal reached the log on the whole way.
     for (const std::string& line : lines) {
         for (const std::string& secret : {kName, std::string(kMinorId), std::string("11010520100315005X"),
-                                         std::string(kAdultId), kToken}) {
+                                          std::string(kAdultId), kToken}) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
@@ -121,7 +121,8 @@ TEST_F(RegistrationTest, AnswersThatAreNoCertificationEndOnTheFailurePaneAndSave
         certifier.Answer(c.result, c.json);
         certifier.requests.clear();
         const std::string what = c.json.value_or("no object");
-        EXPECT_EQ(mgr.uiScript->shownPane(), c.certified ? RealNameUIPageId::RegisterSucc : RealNameUIPageId::RegisterFail)
+        EXPECT_EQ(mgr.uiScript->shownPane(),
+                  c.certified ? RealNameUIPageId::RegisterSucc : RealNameUIPageId::RegisterFail)
             << what;
         EXPECT_EQ(Account().isRealName, c.certified) << what;
         EXPECT_EQ(std::filesystem::exists(saveFile()), c.certified) << what;
@@ -135,7 +136,7 @@ TEST_F(RegistrationTest, AnswersThatAreNoCertificationEndOnTheFailurePaneAndSave
 }
 
 TEST_F(RegistrationTest, WithoutACertificationServiceTheSpinnerGivesThePaneBackAfterItsRealTime) {
-    RealNameLinks::certifyRequest = nullptr;
+    ComplianceLinks::certifyRequest = nullptr;
     RealNameMgr& mgr = MakeManager();
     TypeAndSend(mgr, kName, kMinorId);
     ASSERT_TRUE(Waiting(mgr).activeSelf());
@@ -207,10 +208,8 @@ TEST_F(RegistrationTest, InvalidInputShowsItsWarningsAndSendsNothing) {
         bool nameWarning, idWarning;
     };
     const Case cases[] = {
-        {"   ", kMinorId, true, false},
-        {"\u3000", kMinorId, true, false},  // an ideographic space
-        {"", "12345", true, true},
-        {kName, "110105201003150040", false, true},
+        {"   ", kMinorId, true, false},  {"\u3000", kMinorId, true, false},  // an ideographic space
+        {"", "12345", true, true},       {kName, "110105201003150040", false, true},
         {kName, kMinorId, false, false},
     };
     RealNameMgr& mgr = MakeManager();

@@ -1,10 +1,10 @@
-// What the real-name rules and panes need from parts of the game that start-up wires in: the
-// platform facade's certification request and exit, the real-name analytics report, sounds, and
-// the page manager. Each link is a plain function; an unset link does nothing, which for the
-// certification request is this configuration's behaviour (the request is never answered).
+// What the compliance screens (the real-name rules and panes, the consent page and the age notice)
+// need from parts of the game that start-up wires in: the platform facade's certification request,
+// exit and browser, analytics, sounds, localized text and the page manager. Each link is a plain
+// function; an unset link does nothing, which for the certification request is this
+// configuration's behaviour (the request is never answered).
 //
-// Start-up sets them once per game (see the connection list in real_name_mgr.h); tests set fakes.
-// GameStatics::ResetAll clears them.
+// Start-up sets them once per game; tests set fakes. GameStatics::ResetAll clears them.
 #pragma once
 
 #include <functional>
@@ -29,7 +29,7 @@ std::string CertifyResultName(CertifyResult result);
 // (nothing when none came). The view lives only during the call.
 using CertifyCallback = std::function<void(CertifyResult result, std::optional<marrow::JsonView> answer)>;
 
-struct RealNameLinks {
+struct ComplianceLinks {
     // AppManager::RealNameCertifyRequest(realName, idNum, callback): the callback runs once, on the
     // main thread, when an answer arrives.
     static inline std::function<void(const std::string& realName, const std::string& idNum, CertifyCallback)>
@@ -37,12 +37,21 @@ struct RealNameLinks {
     // AppManager::ExitGame.
     static inline std::function<void()> exitGame;
     // AnalyticsUtil::RealNameAnalytics(scene, result, adult label).
-    static inline std::function<void(const std::string& scene, const std::string& result, const std::string& adult)>
+    static inline std::function<void(const std::string& scene, const std::string& result,
+                                     const std::string& adult)>
         analytics;
     // AudioMgr::PlaySound(clip name).
     static inline std::function<void(const std::string& clip)> playSound;
     // UIMgr::Close(page), then UIMgr::OpenWindow(UIPageId::Logo).
     static inline std::function<void(UI::UIBasePage* page)> closeAndOpenLogo;
+    // UIMgr::Close(page).
+    static inline std::function<void(UI::UIBasePage* page)> closePage;
+    // AnalyticsManager::Login(user id).
+    static inline std::function<void(const std::string& userId)> analyticsLogin;
+    // Opens an address in the system browser.
+    static inline std::function<void(const std::string& url)> openURL;
+    // Loc: the localized text of a term key ("idt_...").
+    static inline std::function<std::string(const std::string& term)> localize;
 
     static void Reset();
 };

@@ -1,0 +1,52 @@
+// The consent page and the age notice.
+#include <gtest/gtest.h>
+
+#include "game/data/my_io_helper.h"
+#include "game/platform/age_tip.h"
+#include "game/platform/protocol_page.h"
+#include "real_name_fixture.h"
+
+namespace Morvane::testing {
+namespace {
+
+using CompliancePagesTest = RealNameFixture;
+
+TEST_F(CompliancePagesTest, EitherAnswerToTheConsentPageIsSavedAndLeadsIntoTheGame) {
+    for (const bool agree : {true, false}) {
+        StartGame();
+        std::filesystem::remove(saveFile());
+        int logos = 0;
+        std::vector<std::string> logins;
+        ComplianceLinks::closeAndOpenLogo = [&](UI::UIBasePage*) { ++logos; };
+        ComplianceLinks::analyticsLogin = [&](const std::string& id) { logins.push_back(id); };
+        auto& page = marrow::Engine::Current().activeScene().CreateObject("Protocol").Add<UI::ProtocolPage>();
+        page.object().SendMessage(agree ? "OnBtnOk" : "OnBtnNo");
+
+        EXPECT_EQ(logos, 1);
+        EXPECT_EQ(logins, std::vector<std::string>{""});
+        EXPECT_TRUE(Logged(agree ? " ProtocolPage OnOkClick" : " ProtocolPage OnNoClick"));
+        const MyRecord saved = MyIOHelper::GetData(saveFile());
+        EXPECT_FALSE(saved.Account().firstLogin);
+        EXPECT_EQ(saved.Account().agreeProtocol, agree);
+    }
+}
+
+TEST_F(CompliancePagesTest, TheAgeNoticeJoinsItsTermsAndPausesUntilItCloses) {
+    ComplianceLinks::localize = [](const std::string& term) { return "<" + term + ">"; };
+    int closed = 0;
+    ComplianceLinks::closePage = [&](UI::UIBasePage*) { ++closed; };
+    marrow::Engine& engine = marrow::Engine::Current();
+    engine.SetTimeScale(0.5f);
+    auto& tip = engine.activeScene().CreateObject("AgeTip").Add<UI::AgeTip>();
+    tip.OnOpen();
+    EXPECT_EQ(tip.descText,
+              "<idt_AgeTips2>\n\n<idt_AgeTips3>\n\n<idt_AgeTips4>\n<idt_AgeTips5>\n<idt_AgeTips6>\n\n<idt_"
+              "AgeTips7>");
+    EXPECT_EQ(engine.timeScale(), 0);
+    tip.OnBtnClose();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(engine.timeScale(), 0.5f);
+}
+
+}  // namespace
+}  // namespace Morvane::testing
