@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/localization/localization.h"
+#include "engine/scene/log.h"
 #include "game/core/time_util.h"
 #include "game/platform/compliance_links.h"
 
@@ -28,7 +30,12 @@ void AgeTip::Describe(marrow::Describer<AgeTip>& d) {
 std::string AgeTip::ComposeText() {
     std::string text;
     for (const auto& [term, after] : kParts) {
-        if (ComplianceLinks::localize) text += ComplianceLinks::localize(std::string(term));
+        const std::optional<std::string> translation = marrow::Localization::GetTranslation(term);
+        if (translation) {
+            text += *translation;
+        } else {
+            marrow::LogWarning(" AgeTip : no text for {}", term);
+        }
         text += after;
     }
     return text;

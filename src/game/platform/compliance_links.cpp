@@ -36,7 +36,6 @@ void ComplianceLinks::Reset() {
     closePage = nullptr;
     analyticsLogin = nullptr;
     openURL = nullptr;
-    localize = nullptr;
 }
 
 }  // namespace Morvane

@@ -1,6 +1,6 @@
 // What the compliance screens (the real-name rules and panes, the consent page and the age notice)
 // need from parts of the game that start-up wires in: the platform facade's certification request,
-// exit and browser, analytics, sounds, localized text and the page manager. Each link is a plain
+// exit and browser, analytics, sounds and the page manager. Each link is a plain
 // function; an unset link does nothing, which for the certification request is this
 // configuration's behaviour (the request is never answered).
 //
@@ -50,8 +50,6 @@ struct ComplianceLinks {
     static inline std::function<void(const std::string& userId)> analyticsLogin;
     // Opens an address in the system browser.
     static inline std::function<void(const std::string& url)> openURL;
-    // Loc: the localized text of a term key ("idt_...").
-    static inline std::function<std::string(const std::string& term)> localize;
 
     static void Reset();
 };

@@ -1,6 +1,8 @@
 // The consent page and the age notice.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/localization/localization.h"
 #include "game/data/my_io_helper.h"
 #include "game/platform/age_tip.h"
 #include "game/platform/protocol_page.h"
@@ -32,16 +34,18 @@ TEST_F(CompliancePagesTest, EitherAnswerToTheConsentPageIsSavedAndLeadsIntoTheGa
 }
 
 TEST_F(CompliancePagesTest, TheAgeNoticeJoinsItsTermsAndPausesUntilItCloses) {
-    ComplianceLinks::localize = [](const std::string& term) { return "<" + term + ">"; };
+    std::string terms = R"({"languages": [{"name": "Chinese", "code": "zh-CN"}], "terms": {)";
+    for (int n = 2; n <= 7; ++n) {
+        terms += fmt::format(R"("idt_AgeTips{0}": {{"Chinese": "<{0}>"}}{1})", n, n < 7 ? "," : "}}");
+    }
+    marrow::Localization::UseTable(marrow::LocalizationTable::Parse(terms, "terms"));
     int closed = 0;
     ComplianceLinks::closePage = [&](UI::UIBasePage*) { ++closed; };
     marrow::Engine& engine = marrow::Engine::Current();
     engine.SetTimeScale(0.5f);
     auto& tip = engine.activeScene().CreateObject("AgeTip").Add<UI::AgeTip>();
     tip.OnOpen();
-    EXPECT_EQ(tip.descText,
-              "<idt_AgeTips2>\n\n<idt_AgeTips3>\n\n<idt_AgeTips4>\n<idt_AgeTips5>\n<idt_AgeTips6>\n\n<idt_"
-              "AgeTips7>");
+    EXPECT_EQ(tip.descText, "<2>\n\n<3>\n\n<4>\n<5>\n<6>\n\n<7>");
     EXPECT_EQ(engine.timeScale(), 0);
     tip.OnBtnClose();
     EXPECT_EQ(closed, 1);
