@@ -17,7 +17,8 @@ std::unique_ptr<DataList<T>> BuildTable(const std::string& path) {
 
 // The links that the game relies on: every box names a reward, and every item type has a row.
 void CheckLinks(const DataList<Data::Reward>& rewards, const DataList<Data::Box>& boxes,
-                const DataList<Data::Items>& items, const std::string& boxPath, const std::string& itemsPath) {
+                const DataList<Data::Items>& items, const std::string& boxPath,
+                const std::string& itemsPath) {
     for (const Data::Box& box : boxes) {
         if (!rewards.ExistIndex(box.Reward())) {
             throw marrow::AssetError(boxPath + ": Box '" + box.Id() + "': Reward: no reward with Index " +

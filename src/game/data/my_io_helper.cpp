@@ -128,9 +128,12 @@ constexpr std::array<char, MyIOHelper::kKeyBytes> kKey = DecodeKey();
 const std::string_view MyIOHelper::KEY(kKey.data(), kKey.size());
 
 bool MyIOHelper::SetData(const std::filesystem::path& fileName, const MyRecord& record) {
-    const std::string text = RijndaelEncrypt(SerializeObject(record), KEY);
     std::string error;
-    if (WriteFileAtomically(fileName, text, error)) return true;
+    try {
+        if (WriteFileAtomically(fileName, RijndaelEncrypt(SerializeObject(record), KEY), error)) return true;
+    } catch (const SaveFileError& e) {
+        error = e.what();
+    }
     marrow::LogError(
         " MyIOHelper SetData : the record could not be saved to {} ({}); the previous save is kept",
         fileName.string(), error);

@@ -12,6 +12,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr std::size_t kTypicalRecordBytes = 16 * 1024;  // a player at level 500 writes about 10 KB
+
 template <class S, class T>
 concept SectionOf = std::same_as<std::remove_const_t<S>, T>;
 
@@ -115,70 +117,98 @@ void Fields(V& v, R& r) {
 }
 
 // --- writing ---
+//
+// The text is written straight out rather than through a JSON tree: the library's ordered objects
+// find a member by walking all of them, which makes a tree of a long star map cost quadratic time.
 
-Json Write(const auto& value);
+class TextWriter {
+public:
+    std::string text;
 
-struct Writer {
-    Json& out;
     template <class T>
     void operator()(const char* name, const T& value) {
-        out[name] = Write(value);
+        Separate();
+        text += '"';
+        text += name;
+        text += "\":";
+        Value(value);
     }
-};
 
-template <class T>
-Json WriteObject(const T& value) {
-    Json out = Json::object();
-    Writer writer{out};
-    Fields(writer, value);
-    return out;
-}
+    template <class T>
+    void Object(const T& value) {
+        text += '{';
+        first_ = true;
+        Fields(*this, value);
+        text += '}';
+        first_ = false;
+    }
 
-// A float written as the shortest text that reads back as the same float: 0.8f is 0.8, not the
-// 0.800000011920929 of its double.
-Json WriteFloat(float value) {
-    if (!std::isfinite(value)) return 0.0;
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof(text), value);
-    *result.ptr = '\0';
-    return std::strtod(text, nullptr);
-}
+private:
+    void Separate() {
+        if (!first_) text += ',';
+        first_ = false;
+    }
 
-template <class K, class V>
-Json WriteMap(const OrderedMap<K, V>& map) {
-    Json out = Json::object();
-    for (const auto& [key, value] : map) {
-        if constexpr (std::is_same_v<K, int>) {
-            out[std::to_string(key)] = Write(value);
-        } else {
-            out[key] = Write(value);
+    void Value(bool value) { text += value ? "true" : "false"; }
+    void Value(int value) { AppendNumber(value); }
+    void Value(std::int64_t value) { AppendNumber(value); }
+    void Value(float value) {
+        if (!std::isfinite(value)) value = 0;
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof(digits), value).ptr;
+        const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+        text += number;
+        // A float always carries a point or an exponent: 1 is written 1.0.
+        if (number.find_first_of(".e") == std::string_view::npos) text += ".0";
+    }
+    void Value(const std::string& value) {
+        // Escaped by the library (quotes, controls); other characters stay as they are, and invalid
+        // UTF-8 is replaced rather than reported, as the library's report would quote it.
+        text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    void Value(const RecordDate& value) { Value(value.ToIso()); }
+    template <class T>
+    void Value(const std::vector<T>& list) {
+        text += '[';
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i > 0) text += ',';
+            Value(static_cast<T>(list[i]));
         }
+        text += ']';
     }
-    return out;
-}
+    template <class K, class V>
+    void Value(const OrderedMap<K, V>& map) {
+        text += '{';
+        bool firstEntry = true;
+        for (const auto& [key, value] : map) {
+            if (!firstEntry) text += ',';
+            firstEntry = false;
+            if constexpr (std::is_same_v<K, int>) {
+                text += '"';
+                AppendNumber(key);
+                text += "\":";
+            } else {
+                Value(key);
+                text += ':';
+            }
+            Value(value);
+        }
+        text += '}';
+    }
+    template <class T>
+    void Value(const T& section) {
+        Object(section);
+    }
 
-Json Write(const auto& value) {
-    using T = std::remove_cvref_t<decltype(value)>;
-    if constexpr (std::is_same_v<T, bool>) {
-        return value;
-    } else if constexpr (std::is_same_v<T, float>) {
-        return WriteFloat(value);
-    } else if constexpr (std::is_integral_v<T>) {
-        return value;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return value;
-    } else if constexpr (std::is_same_v<T, RecordDate>) {
-        return value.ToIso();
-    } else if constexpr (std::is_same_v<T, std::vector<bool>> || std::is_same_v<T, std::vector<int>>) {
-        Json out = Json::array();
-        for (const auto& element : value) out.push_back(static_cast<typename T::value_type>(element));
-        return out;
-    } else if constexpr (requires { value.Find(value.begin()->first); }) {
-        return WriteMap(value);
-    } else {
-        return WriteObject(value);
+    template <class N>
+    void AppendNumber(N value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof(digits), value).ptr;
+        text.append(digits, end);
     }
-}
+
+    bool first_ = true;
+};
 
 // --- reading ---
 
@@ -312,8 +342,10 @@ void Read(const Json& json, auto& value, const std::string& path) {
 }  // namespace
 
 std::string RecordToJson(const MyRecord& record) {
-    // Invalid UTF-8 in a text is replaced rather than reported: the library's report quotes it.
-    return WriteObject(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+    TextWriter writer;
+    writer.text.reserve(kTypicalRecordBytes);
+    writer.Object(record);
+    return std::move(writer.text);
 }
 
 void RecordFromJson(std::string_view text, MyRecord& record) {

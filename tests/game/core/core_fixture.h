@@ -15,8 +15,10 @@ namespace Morvane::testing {
 
 class FixedClock : public marrow::Clock {
 public:
-    marrow::DateTime local = marrow::DateTime::FromSecondsSinceEpoch(marrow::DateTime{2021, 10, 1, 23, 30, 0}.SecondsSinceEpoch());
-    marrow::DateTime utc = marrow::DateTime::FromSecondsSinceEpoch(marrow::DateTime{2021, 10, 1, 15, 30, 0}.SecondsSinceEpoch());
+    marrow::DateTime local =
+        marrow::DateTime::FromSecondsSinceEpoch(marrow::DateTime{2021, 10, 1, 23, 30, 0}.SecondsSinceEpoch());
+    marrow::DateTime utc =
+        marrow::DateTime::FromSecondsSinceEpoch(marrow::DateTime{2021, 10, 1, 15, 30, 0}.SecondsSinceEpoch());
     double RealSeconds() const override { return 0; }
     marrow::DateTime LocalNow() const override { return local; }
     marrow::DateTime UtcNow() const override { return utc; }
@@ -27,7 +29,8 @@ protected:
     void SetUp() override {
         GameStatics::ResetAll();
         engine_ = std::make_unique<marrow::Engine>(clock, 7u, marrow::Assets());
-        listener_ = marrow::Log::AddListener([this](marrow::LogLevel, std::string_view text) { lines.emplace_back(text); });
+        listener_ = marrow::Log::AddListener(
+            [this](marrow::LogLevel, std::string_view text) { lines.emplace_back(text); });
     }
     void TearDown() override {
         marrow::Log::RemoveListener(listener_);

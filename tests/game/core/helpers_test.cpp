@@ -52,7 +52,7 @@ TEST_F(HelpersTest, WeightedDraws) {
     std::vector<int> drawn = RandomUtil::RandomRateMultipleNotRepeat(three, 4);
     ASSERT_EQ(drawn.size(), 4u);
     EXPECT_EQ(std::set<int>(drawn.begin(), drawn.begin() + 3), (std::set<int>{1, 2, 3}));
-    EXPECT_EQ(drawn[3], 0);  // every weight drawn: the empty value
+    EXPECT_EQ(drawn[3], 0);         // every weight drawn: the empty value
     EXPECT_EQ(three[1].second, 5);  // the caller's table is unchanged
     EXPECT_EQ(RandomUtil::RandomRateMultiple(three, 5).size(), 5u);
 }

@@ -43,8 +43,8 @@ TEST_F(TimeUtilTest, Durations) {
         const char* minutes;
     };
     const Case cases[] = {
-        {59, "00:00:59", "0:59"},     {65, "00:01:05", "1:5"},         {600, "00:10:00", "10:0"},
-        {3600, "01:00:00", "0:0"},    {3605, "01:00:05", "0:5"},       {90061, "1.01:01:01", "1:1"},
+        {59, "00:00:59", "0:59"},  {65, "00:01:05", "1:5"},   {600, "00:10:00", "10:0"},
+        {3600, "01:00:00", "0:0"}, {3605, "01:00:05", "0:5"}, {90061, "1.01:01:01", "1:1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TimeUtil::DurationToString(c.seconds), c.full);
@@ -62,8 +62,7 @@ TEST_F(TimeUtilTest, TheCalendarOf2021) {
         {"2021-10-01", true, false, true, false},   // Friday and holiday
         {"2021-10-06", false, false, true, false},  // Wednesday in the holiday week
         {"2021-10-09", true, true, false, true},    // Saturday worked
-        {"2021-10-10", true, true, false, false},
-        {"2021-10-13", false, false, false, false},
+        {"2021-10-10", true, true, false, false},  {"2021-10-13", false, false, false, false},
         {"2021-02-11", false, false, true, false},  // Thursday, spring festival
         {"2022-10-01", true, true, false, false},   // outside 2021: no holidays
     };

@@ -1,10 +1,14 @@
 // The game config, the skins, the levels and their blueprints, and the blackboard.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "data_fixture.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
+#include "game/data/data_mgr.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/level_data_manager.h"
 
@@ -100,19 +104,26 @@ TEST_F(ConfigTest, InvalidAssetsNameTheFileAndTheKeyAtFault) {
         const char* message;
     };
     const Case cases[] = {
-        {"configs/game_config.json", R"({"LEVEL_COUNT": "three"})", "configs/game_config.json: LEVEL_COUNT: expected a whole number"},
-        {"configs/game_config.json", R"({"LEVEL_CONUT": 3})", "configs/game_config.json: LEVEL_CONUT: unknown member"},
-        {"configs/game_config.json", R"({"GIFT_BOX_SCORE": 0})", "configs/game_config.json: GIFT_BOX_SCORE: must be 1 to 99"},
-        {"configs/game_config.json", R"({"LEVEL_LIST": ["a", 2]})", "configs/game_config.json: LEVEL_LIST[1]: expected a text"},
+        {"configs/game_config.json", R"({"LEVEL_COUNT": "three"})",
+         "configs/game_config.json: LEVEL_COUNT: expected a whole number"},
+        {"configs/game_config.json", R"({"LEVEL_CONUT": 3})",
+         "configs/game_config.json: LEVEL_CONUT: unknown member"},
+        {"configs/game_config.json", R"({"GIFT_BOX_SCORE": 0})",
+         "configs/game_config.json: GIFT_BOX_SCORE: must be 1 to 99"},
+        {"configs/game_config.json", R"({"LEVEL_LIST": ["a", 2]})",
+         "configs/game_config.json: LEVEL_LIST[1]: expected a text"},
         {"configs/game_config.json", R"({"LEVEL_COUNT": 3,})", "configs/game_config.json: not valid JSON"},
         {"configs/game_config.json", "[]", "configs/game_config.json: expected a JSON object"},
         {"configs/dressing_config.json", R"({"ropeMaterials": [{"icon": 3}]})",
          "configs/dressing_config.json: ropeMaterials[0].icon: expected a text"},
-        {"configs/dressing_config.json", R"({"ropeMaterials": [{}]})", "configs/dressing_config.json: bgMaterials: needs at least skin 0"},
-        {"Levels/a.json", R"({"starts": [1, 2], "ends": [1]})", "Levels/a.json: ends: must have as many entries as starts"},
+        {"configs/dressing_config.json", R"({"ropeMaterials": [{}]})",
+         "configs/dressing_config.json: bgMaterials: needs at least skin 0"},
+        {"Levels/a.json", R"({"starts": [1, 2], "ends": [1]})",
+         "Levels/a.json: ends: must have as many entries as starts"},
         {"Levels/a.json", R"({"starts": [0], "ends": [1]})", "Levels/a.json: starts[0]: must be 1 or more"},
         {"Levels/a.json", R"({"maxTime": true})", "Levels/a.json: maxTime: expected a number"},
-        {"Levels/Blueprints/a_blueprint0.json", "{\"points\": [", "Levels/Blueprints/a_blueprint0.json: not valid JSON"},
+        {"Levels/Blueprints/a_blueprint0.json", "{\"points\": [",
+         "Levels/Blueprints/a_blueprint0.json: not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -125,6 +136,24 @@ TEST_F(ConfigTest, InvalidAssetsNameTheFileAndTheKeyAtFault) {
         } catch (const marrow::AssetError& e) {
             EXPECT_EQ(std::string(e.what()).substr(0, std::string(c.message).size()), c.message);
         }
+    }
+}
+
+TEST_F(ConfigTest, TheShippedConfigsAndTablesAreValid) {
+    for (const char* path : {"configs/game_config.json", "configs/dressing_config.json", "tables/reward.json",
+                             "tables/box.json", "tables/items.json"}) {
+        std::ifstream in(std::filesystem::path(DUNMARROW_SHIPPED_ASSETS) / path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        WriteAsset(path, text.str());
+    }
+    const GameConfigMgr& configs = *GameConfigMgr::Instance();
+    const DataMgr& tables = *DataMgr::Instance();
+    EXPECT_GE(configs.config.LEVEL_COUNT, GameConfigMgr::kExtraLevelLast);
+    // Every gift-box reward names a skin that the dressing config has.
+    for (const Data::Reward& reward : tables.RewardLists()) {
+        EXPECT_LT(reward.SkinNumber() - 1, configs.dressingConfig2.GetCount(reward.Skin() - 1))
+            << reward.Id();
     }
 }
 

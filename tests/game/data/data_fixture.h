@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
-#include "game/data/register.h"
+#include "game/data/register_data.h"
 
 namespace Morvane::testing {
 
@@ -36,7 +36,9 @@ public:
     void Advance(std::int64_t seconds) { local = Normal(local.SecondsSinceEpoch() + seconds); }
 
 private:
-    static marrow::DateTime Normal(std::int64_t seconds) { return marrow::DateTime::FromSecondsSinceEpoch(seconds); }
+    static marrow::DateTime Normal(std::int64_t seconds) {
+        return marrow::DateTime::FromSecondsSinceEpoch(seconds);
+    }
 };
 
 class DataFixture : public ::testing::Test {
@@ -51,7 +53,8 @@ protected:
         std::filesystem::create_directories(dataDir() / "Save");
         lines.clear();
         RecordMgr::SetDataDirectory(dataDir());
-        engine_ = std::make_unique<marrow::Engine>(clock, 1u, marrow::Assets({overrides(), DUNMARROW_DATA_FIXTURES}));
+        engine_ = std::make_unique<marrow::Engine>(clock, 1u,
+                                                   marrow::Assets({overrides(), DUNMARROW_DATA_FIXTURES}));
         listener_ = marrow::Log::AddListener([this](marrow::LogLevel level, std::string_view text) {
             lines.push_back({level, std::string(text)});
         });
@@ -61,6 +64,7 @@ protected:
         marrow::Log::RemoveListener(listener_);
         engine_.reset();
         GameStatics::ResetAll();
+        marrow::AudioSystem::Close();  // the mute of one test must not reach the next
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }

@@ -21,7 +21,8 @@ TEST_F(SaveKillTest, AProcessKilledWhileSavingAlwaysLeavesALoadableRecord) {
     constexpr int kMaxLifeMicroseconds = 15000;
     MyRecord record;
     record.Account().realName = "王五";
-    for (int level = 0; level < 300; ++level) record.Level().SetStar(level, level % 4);  // a file of some size
+    for (int level = 0; level < 300; ++level)
+        record.Level().SetStar(level, level % 4);  // a file of some size
     ASSERT_TRUE(MyIOHelper::SetData(saveFile(), record));
 
     std::mt19937 random(20211001);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "data_fixture.h"
+#include "game/core/audio_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/my_io_helper.h"
@@ -50,8 +51,9 @@ std::string Hex(std::string_view bytes) {
 
 // Runs the system's openssl enc with the build's key; true when it succeeded.
 bool PeerCipher(bool decipher, const std::filesystem::path& in, const std::filesystem::path& out) {
-    const std::string command = fmt::format("openssl enc {} -aes-256-ecb -K {} -base64 -A -in '{}' -out '{}' 2>/dev/null",
-                                            decipher ? "-d" : "-e", Hex(MyIOHelper::KEY), in.string(), out.string());
+    const std::string command =
+        fmt::format("openssl enc {} -aes-256-ecb -K {} -base64 -A -in '{}' -out '{}' 2>/dev/null",
+                    decipher ? "-d" : "-e", Hex(MyIOHelper::KEY), in.string(), out.string());
     return std::system(command.c_str()) == 0;
 }
 
@@ -84,10 +86,11 @@ TEST_F(SaveFileTest, FilledRecordWritesItsValuesInTheirForms) {
     record.Challenge().GetChallengeInfo(2).bestTime = 17;
     record.Item().AddItemCount(ItemType::Undo, 2);
     const std::string json = MyIOHelper::SerializeObject(record);
-    for (const char* part : {R"("realName":"张三丰")", R"("firstLoginDate":"2021-10-01T20:30:00.25+08:00")",
-                             R"("soundVolume":0.8,)", R"("stars":{"11":2,"0":3})", R"("unlooks":{"2":[true,false]})",
-                             R"("infos":{"2":{"id":2,"unlockLevel":20,"state":0,"bestStep":0,"bestTime":17,"playTimes":0}})",
-                             R"("items":{"Undo":2})"}) {
+    for (const char* part :
+         {R"("realName":"张三丰")", R"("firstLoginDate":"2021-10-01T20:30:00.25+08:00")",
+          R"("soundVolume":0.8,)", R"("stars":{"11":2,"0":3})", R"("unlooks":{"2":[true,false]})",
+          R"("infos":{"2":{"id":2,"unlockLevel":20,"state":0,"bestStep":0,"bestTime":17,"playTimes":0}})",
+          R"("items":{"Undo":2})"}) {
         EXPECT_NE(json.find(part), std::string::npos) << part;
     }
     EXPECT_LT(record.Account().offLineTime, 0) << "bit 63 marks a local time";
@@ -98,6 +101,15 @@ TEST_F(SaveFileTest, FilledRecordWritesItsValuesInTheirForms) {
     MyIOHelper::DeserializeObject(json, back);
     EXPECT_EQ(back, record);
     EXPECT_EQ(MyIOHelper::SerializeObject(back), json);
+}
+
+TEST_F(SaveFileTest, AFirstStartWritesNothingUntilTheFirstSave) {
+    EXPECT_EQ(Manager().Record(), MyRecord());
+    EXPECT_EQ(Manager().filename, saveFile().string());
+    EXPECT_FALSE(std::filesystem::exists(saveFile()));
+    Manager().Save();
+    EXPECT_TRUE(std::filesystem::exists(saveFile()));
+    EXPECT_EQ(CountLines(marrow::LogLevel::Error), 0);
 }
 
 TEST_F(SaveFileTest, SavingTwiceWritesTheSameFileAndTheNextRunLoadsIt) {
@@ -153,8 +165,11 @@ TEST_F(SaveFileTest, DamagedFilesLeaveTheDefaultRecordAndAreKeptAside) {
     MyRecord full = PersonalRecord();
     full.Account().gold = 900;
     const std::string good = MyIOHelper::RijndaelEncrypt(MyIOHelper::SerializeObject(full), MyIOHelper::KEY);
-    const auto enciphered = [](const std::string& plain) { return MyIOHelper::RijndaelEncrypt(plain, MyIOHelper::KEY); };
-    const std::string personal = fmt::format(R"("realName":"{}","idNum":"{}","pi":"{}")", kName, kIdNumber, kToken);
+    const auto enciphered = [](const std::string& plain) {
+        return MyIOHelper::RijndaelEncrypt(plain, MyIOHelper::KEY);
+    };
+    const std::string personal =
+        fmt::format(R"("realName":"{}","idNum":"{}","pi":"{}")", kName, kIdNumber, kToken);
     struct Case {
         const char* name;
         std::string file;
@@ -164,7 +179,8 @@ TEST_F(SaveFileTest, DamagedFilesLeaveTheDefaultRecordAndAreKeptAside) {
         {"cut at a block", good.substr(0, 44)},
         {"empty", ""},
         {"not Base64", "这不是 base64 !!"},
-        {"wrong key", MyIOHelper::RijndaelEncrypt(MyIOHelper::SerializeObject(full), "another-key-0123456789abcdefghij")},
+        {"wrong key",
+         MyIOHelper::RijndaelEncrypt(MyIOHelper::SerializeObject(full), "another-key-0123456789abcdefghij")},
         {"null", enciphered("null")},
         {"a list", enciphered("[1,2]")},
         {"broken JSON", enciphered("{\"Account\":{" + personal + ",\"gold\":")},
@@ -214,6 +230,18 @@ TEST_F(SaveFileTest, FilesKeptAsideAreNumberedAndNeverOverwritten) {
     EXPECT_TRUE(Logged("GameData.sav.bad2"));
 }
 
+TEST_F(SaveFileTest, LoadedSettingsReachTheAudio) {
+    MyRecord record;
+    record.Config().isMute = true;
+    record.Config().musicVolume = 0.25f;
+    ASSERT_TRUE(MyIOHelper::SetData(saveFile(), record));
+    Manager();
+    EXPECT_TRUE(AudioMgr::Instance()->AudioMute());
+    EXPECT_EQ(AudioMgr::Instance()->MusicVolume(), 0.25f);
+    Manager().Record().Config().SetMute(false);
+    EXPECT_FALSE(AudioMgr::Instance()->AudioMute());
+}
+
 TEST_F(SaveFileTest, LoadedSettingsDecideVibration) {
     MyRecord record;
     record.Config().vibration = false;
@@ -249,12 +277,15 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain) {
     const std::string before = ReadFile(saveFile());
     const std::filesystem::path folder = saveFile().parent_path();
     // Others may pass through the test's folders, but not write in the save folder.
-    for (auto p = folder; p != p.root_path() && p != std::filesystem::temp_directory_path(); p = p.parent_path()) {
-        std::filesystem::permissions(p, std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
-                                            std::filesystem::perms::others_exec | std::filesystem::perms::others_read);
+    for (auto p = folder; p != p.root_path() && p != std::filesystem::temp_directory_path();
+         p = p.parent_path()) {
+        std::filesystem::permissions(
+            p, std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
+                   std::filesystem::perms::others_exec | std::filesystem::perms::others_read);
     }
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                             std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                    std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     Manager().Record().Account().gold = 20;
     AsOrdinaryUser([&] { Manager().Save(); });
     EXPECT_EQ(CountLines(marrow::LogLevel::Error), 1);

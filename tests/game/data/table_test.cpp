@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
-#include "game/data/data_list_extensio_methods.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
+#include "game/data/data_list_extensio_methods.h"
 #include "game/data/data_mgr.h"
+#include "game/data/game_config_mgr.h"
 
 namespace Morvane::testing {
 namespace {
@@ -16,7 +17,8 @@ using Data::Items;
 using Data::Reward;
 
 TEST_F(TableTest, RowsAreFoundByKeyNotByPositionAndEnumeratedInFileOrder) {
-    const DataList<Reward> rewards(R"([{"Index":5,"Id":"a","Skin":1},{"Index":9,"Id":"b","SkinNumber":2},{"Index":12,"Id":"c"}])");
+    const DataList<Reward> rewards(
+        R"([{"Index":5,"Id":"a","Skin":1},{"Index":9,"Id":"b","SkinNumber":2},{"Index":12,"Id":"c"}])");
     EXPECT_EQ(rewards.Count(), 3);
     EXPECT_EQ(rewards.GetByIndex(9).Id(), "b");
     EXPECT_EQ(rewards[9].SkinNumber(), 2);
@@ -67,7 +69,8 @@ TEST_F(TableTest, TheManagerBuildsTheAuthoredTablesAndTheirLinks) {
     Messenger::AddListener(GameEvent::UPDATE_EXCEL_DATA, Bind(&counter, &Counter::Updated));
     DataMgr& tables = *DataMgr::Instance();
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(tables.RewardLists().GetByIndex(tables.BoxLists().GetById("box_post").Reward()).SkinNumber(), 3);
+    EXPECT_EQ(tables.RewardLists().GetByIndex(tables.BoxLists().GetById("box_post").Reward()).SkinNumber(),
+              3);
     // The item rows name their members in other cases.
     EXPECT_EQ(tables.ItemsLists().GetByIndex(2).Icon(), "item_endped");
     EXPECT_EQ(tables.ItemsLists().GetByIndex(3).Weight(), 3);
@@ -78,9 +81,12 @@ TEST_F(TableTest, TheManagerBuildsTheAuthoredTablesAndTheirLinks) {
         const char* message;
     };
     const Case cases[] = {
-        {"tables/box.json", R"([{"Index":1,"Id":"x","Reward":7,"Weight":1}])", "tables/box.json: Box 'x': Reward: no reward with Index 7"},
-        {"tables/items.json", R"([{"Index":1,"Id":"s"},{"Index":3,"Id":"u"}])", "tables/items.json: Index: no row for item 2"},
-        {"tables/reward.json", R"([{"Index":1,"Id":"a"},{"Index":1,"Id":"b"}])", "tables/reward.json: repeated Index 1"},
+        {"tables/box.json", R"([{"Index":1,"Id":"x","Reward":7,"Weight":1}])",
+         "tables/box.json: Box 'x': Reward: no reward with Index 7"},
+        {"tables/items.json", R"([{"Index":1,"Id":"s"},{"Index":3,"Id":"u"}])",
+         "tables/items.json: Index: no row for item 2"},
+        {"tables/reward.json", R"([{"Index":1,"Id":"a"},{"Index":1,"Id":"b"}])",
+         "tables/reward.json: repeated Index 1"},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -95,8 +101,21 @@ TEST_F(TableTest, TheManagerBuildsTheAuthoredTablesAndTheirLinks) {
     }
 }
 
+TEST_F(TableTest, AFirstSceneNamesTheTablesThatTheManagersRead) {
+    WriteAsset("tables/other_items.json",
+               R"([{"Index":1,"Id":"s","Icon":"x"},{"Index":2,"Id":"e"},{"Index":3,"Id":"u"}])");
+    WriteAsset("scenes/first.json", R"({"objects": [{"name": "managers", "components": [
+        {"type": "DataMgr", "itemsListJson": "tables/other_items.json"},
+        {"type": "Morvane.GameConfigMgr", "dressingConfig2": "configs/dressing_config.json"}]}]})");
+    marrow::Engine::Current().LoadScene("first");
+    EXPECT_EQ(DataMgr::Instance()->ItemsLists().GetByIndex(1).Icon(), "x");
+    EXPECT_EQ(DataMgr::Instance()->object().name(), "managers");
+    EXPECT_EQ(GameConfigMgr::Instance()->object().name(), "managers");
+}
+
 TEST_F(TableTest, ItemDrawFollowsTheWeights) {
-    const DataList<Items> items(R"([{"Index":1,"Id":"a","Weight":1},{"Index":2,"Id":"b","Weight":0},{"Index":3,"Id":"c","Weight":3}])");
+    const DataList<Items> items(
+        R"([{"Index":1,"Id":"a","Weight":1},{"Index":2,"Id":"b","Weight":0},{"Index":3,"Id":"c","Weight":3}])");
     int counts[4] = {};
     constexpr int kDraws = 8000;
     for (int i = 0; i < kDraws; ++i) ++counts[Data::DataListExtensioMethods::GetRandom(items)];

@@ -16,11 +16,11 @@
 #include "engine/scene/log.h"
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
-#include "game/data/register.h"
+#include "game/data/register_data.h"
 #include "game/platform/compliance_links.h"
 #include "game/platform/real_name.h"
 #include "game/platform/real_name_mgr.h"
-#include "game/platform/register.h"
+#include "game/platform/register_platform.h"
 
 namespace Morvane::testing {
 

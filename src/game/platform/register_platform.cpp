@@ -1,4 +1,4 @@
-#include "game/platform/register.h"
+#include "game/platform/register_platform.h"
 
 #include "engine/scene/type_info.h"
 #include "game/platform/age_tip.h"
