@@ -34,12 +34,13 @@ struct UiCommand {
     };
     Kind kind = Kind::Triangles;
     const Texture* texture = nullptr;  // nullptr: plain colour
-    // nullptr: the plain canvas shader. Else a canvas shader ("Custom/SpriteGlow") with its
-    // parameters; the texture above is still the picture drawn.
-    const Material* material = nullptr;
     int first = 0;
     int count = 0;
     UiClip clip;
+    // nullptr: the plain canvas shader. Else a canvas shader ("Custom/SpriteGlow") with its
+    // parameters; the texture above is still the picture drawn. Last, so that the members before it
+    // keep their places.
+    const Material* material = nullptr;
 };
 
 struct CanvasDrawList {
