@@ -94,6 +94,12 @@ std::shared_ptr<Material> RenderResources::MakeMaterial(const std::string& where
                 const marrow::Sprite* sprite = FindSprite(name.substr(7));
                 if (sprite == nullptr) throw AssetError(where + ": no sprite '" + name.substr(7) + "'");
                 material->SetTexture(key, sprite->texture);
+                // The sprite is a part of an atlas page: map the mesh's 0..1 onto that part.
+                const std::string tiling = key + "_ST";
+                if (!doc.contains("colors") || !doc["colors"].contains(tiling)) {
+                    const glm::vec4 uv = sprite->uv;
+                    material->SetColor(tiling, glm::vec4(uv.z - uv.x, uv.w - uv.y, uv.x, uv.y));
+                }
             } else {
                 material->SetTexture(key, std::shared_ptr<const Texture>(TextureAt(name)));
             }
@@ -121,6 +127,8 @@ std::shared_ptr<Texture> RenderResources::TextureAt(std::string_view path) {
     if (!file) throw AssetError(std::string(path) + ": missing asset");
     std::shared_ptr<Texture> texture = Texture::FromPng(file->string());
     if (texture->width() == 0) throw AssetError(std::string(path) + ": not a PNG picture");
+    // Pictures of their own are what tiles (rope strands, backgrounds); sprites in atlases cannot.
+    texture->repeat = true;
     textures_.emplace(std::string(path), texture);
     return texture;
 }

@@ -115,6 +115,9 @@ TEST_F(Files, MaterialsNameShadersAndParameters) {
     Write("materials/rope_yellow.json", R"({"shader": "Marrow/Lit", "queue": 2100,
         "floats": {"_OutlineWidth": 3}, "colors": {"_Color": "#FFC531"}, "textures": {"_MainTex": "textures/strands.png"}})");
     Write("materials/broken.json", R"({"shader": "Nope"})");
+    Picture("sprites/face.png", 8, 8, {1, 1, 1, 1});
+    Write("materials/face.json",
+          R"({"shader": "Marrow/Transparent", "textures": {"_MainTex": "sprite:face"}})");
     auto& resources = RenderResources::Get();
     auto m = resources.MaterialAt("materials/rope_yellow");
     EXPECT_EQ(&m->shader(), Shader::Find("Marrow/Lit"));
@@ -127,6 +130,13 @@ TEST_F(Files, MaterialsNameShadersAndParameters) {
     ASSERT_NE(m->mainTexture(), nullptr);
     EXPECT_EQ(resources.MaterialAt("materials/rope_yellow.json"), m) << "loaded once";
     EXPECT_THROW(resources.MaterialAt("materials/broken"), AssetError);
+    // A sprite's material maps the mesh's 0..1 onto the sprite's part of its page.
+    auto face = resources.MaterialAt("materials/face");
+    const Sprite* sprite = resources.FindSprite("face");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(face->mainTexture(), sprite->texture);
+    EXPECT_EQ(face->mainTextureOffset(), glm::vec2(sprite->uv.x, sprite->uv.y));
+    EXPECT_EQ(face->mainTextureScale(), glm::vec2(sprite->uv.z - sprite->uv.x, sprite->uv.w - sprite->uv.y));
     EXPECT_THROW(Material("Nope"), AssetError);
 }
 
