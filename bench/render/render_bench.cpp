@@ -42,6 +42,8 @@ struct World {
     std::unique_ptr<Engine> engine;
     std::vector<std::shared_ptr<Mesh>> ropes;
     std::vector<Object*> knobs;
+    // Rope pictures (from the game's art, when built), one a colour; none: plain colours.
+    std::vector<std::shared_ptr<Texture>> strands;
 
     explicit World(int samples = 4) {
         RegisterRenderComponents();
@@ -94,7 +96,13 @@ struct World {
             auto mesh = std::make_shared<Mesh>();
             mesh->dynamic = true;
             ropes.push_back(mesh);
-            Add(mesh, kRopeColors[r], {0, 0, 0}, glm::vec3(1));
+            MeshRenderer& rope = Add(mesh, kRopeColors[r], {0, 0, 0}, glm::vec3(1));
+            if (!strands.empty()) {
+                // The strands are drawn in the rope's colour: the tint stays white.
+                rope.sharedMaterial->SetColor(glm::vec4(1));
+                rope.sharedMaterial->SetMainTexture(strands[r]);
+                rope.sharedMaterial->SetMainTextureScale({4, 1});
+            }
             Add(Mesh::Sphere(), kRopeColors[r], {(r - 1.5f) * 0.38f, 1.9f, 0}, glm::vec3(0.14f));
             knobs.push_back(&Add(Mesh::Sphere(), kRopeColors[r], {0, 0, 0}, glm::vec3(0.2f)).object());
         }
@@ -171,6 +179,15 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--shot") == 0) {
             World world;
+            for (const char* colour : {"yellow", "red", "blue", "green"}) {
+                const auto file =
+                    Assets::Default().Resolve(std::string("sprites/skin_rope_0_") + colour + ".png");
+                if (!file) break;
+                std::shared_ptr<Texture> picture = Texture::FromPng(file->string());
+                picture->repeat = true;
+                world.strands.push_back(picture);
+            }
+            if (world.strands.size() != kRopes) world.strands.clear();
             world.BuildBoard();
             return world.host->Shot(argv[i + 1]) ? 0 : 1;
         }

@@ -244,7 +244,7 @@ void Mesh::BuildTube(Mesh& mesh, std::span<const glm::vec3> points, float radius
             const glm::vec3 n = std::cos(phi) * normal + std::sin(phi) * binormal;
             mesh.positions.push_back(points[i] + radius * n);
             mesh.normals.push_back(n);
-            mesh.uvs.emplace_back(static_cast<float>(s) / sides, along);
+            mesh.uvs.emplace_back(along, static_cast<float>(s) / sides);
             mesh.colors.push_back(color);
         }
     }

@@ -47,8 +47,9 @@ public:
     static std::shared_ptr<Mesh> Cylinder(int segments = 24);
     // A capsule along Y: height 2, radius 0.5.
     static std::shared_ptr<Mesh> Capsule(int rings = 12, int segments = 24);
-    // A round tube through the points, with `sides` vertices around; u runs around, v along (in
-    // units of length). Writes into an existing mesh so that a rope can reuse its buffers.
+    // A round tube through the points, with `sides` vertices around; u runs along (in units of
+    // length, as rope pictures tile along x), v around from 0 to 1. Writes into an existing mesh so
+    // that a rope can reuse its buffers.
     static void BuildTube(Mesh& mesh, std::span<const glm::vec3> points, float radius, int sides = 12,
                           glm::vec4 color = glm::vec4(1));
     // A built-in shape by name ("sphere", "cube", "quad", "cylinder", "capsule"), or nullptr.
