@@ -153,7 +153,8 @@ void ScrollRect::OnDragPossible(const PointerEvent&) { velocity_ = glm::vec2(0);
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     if (!isActiveAndEnabled()) return;
-    if (!ViewLocal(event.position, pointerStart_)) return;
+    // From where the finger went down: the content follows it exactly, the threshold included.
+    if (!ViewLocal(event.pressPosition, pointerStart_)) return;
     contentStart_ = ContentPosition();
     dragging_ = true;
 }

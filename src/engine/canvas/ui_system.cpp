@@ -278,6 +278,10 @@ bool Hittable(const Graphic* g, bool blocks, bool clipped, const UiRect& clip, g
 
 std::vector<UiHit> UiSystem::RaycastAll(glm::vec2 screen) {
     Refresh();
+    return Hits(screen);
+}
+
+std::vector<UiHit> UiSystem::Hits(glm::vec2 screen) const {
     std::vector<UiHit> hits;
     for (auto pass = passes_.rbegin(); pass != passes_.rend(); ++pass) {
         for (auto e = pass->entries.rbegin(); e != pass->entries.rend(); ++e) {
@@ -307,6 +311,7 @@ bool IsPointerOverUi() {
 }
 
 std::vector<UiControl> UiSystem::ListControls() {
+    Refresh();
     std::vector<UiControl> out;
     std::vector<Selectable*> candidates;
     for (Selectable* s : selectables_) {
@@ -316,7 +321,7 @@ std::vector<UiControl> UiSystem::ListControls() {
         RectTransform* rt = s->object().Get<RectTransform>();
         if (rt == nullptr) continue;
         const glm::vec2 centre = rt->ScreenCenter();
-        const std::vector<UiHit> hits = RaycastAll(centre);
+        const std::vector<UiHit> hits = Hits(centre);
         Object* top = hits.empty() ? nullptr : hits.front().object.get();
         Object* reached = FindUp<PointerDownListener>(top);
         if (reached == nullptr) reached = FindUp<PointerClickListener>(top);

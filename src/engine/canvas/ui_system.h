@@ -110,6 +110,8 @@ private:
     struct Context;
     void Visit(Object& object, Context context, int passIndex, const UiRect& parentRect,
                const glm::mat4& parentScreen, const glm::mat4& parentDraw);
+    // The raycast targets under a point, topmost first, by the last pass.
+    std::vector<UiHit> Hits(glm::vec2 screen) const;
     void Press(glm::vec2 position);
     void Move(glm::vec2 position);
     void Release(glm::vec2 position);
