@@ -12,7 +12,9 @@ std::map<std::string, PropertyAccess, std::less<>>& Table() {
 
 }  // namespace
 
-void AnimatedProperties::Add(std::string name, PropertyAccess access) { Table()[std::move(name)] = std::move(access); }
+void AnimatedProperties::Add(std::string name, PropertyAccess access) {
+    Table()[std::move(name)] = std::move(access);
+}
 
 const PropertyAccess* AnimatedProperties::Find(std::string_view name) {
     auto it = Table().find(name);

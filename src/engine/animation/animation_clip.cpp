@@ -6,7 +6,8 @@
 
 namespace marrow {
 
-std::unique_ptr<AnimationClip> AnimationClip::Read(JsonView value, std::string defaultName, LoadContext& ctx) {
+std::unique_ptr<AnimationClip> AnimationClip::Read(JsonView value, std::string defaultName,
+                                                   LoadContext& ctx) {
     if (!value.IsObject()) ctx.Fail("a clip is an object with \"curves\" and \"events\"");
     auto clip = std::make_unique<AnimationClip>();
     clip->name = value.Has("name") ? value.Get("name").AsString() : std::move(defaultName);

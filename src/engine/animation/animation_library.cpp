@@ -46,7 +46,9 @@ const AnimationClip& LoadClip(std::string_view path) {
 
 }  // namespace
 
-const AnimationClip& AnimationLibrary::Clip(std::string_view path) { return LoadClip(path); }
+const AnimationClip& AnimationLibrary::Clip(std::string_view path) {
+    return LoadClip(path);
+}
 
 const AnimatorController& AnimationLibrary::Controller(std::string_view path) {
     Cache& cache = TheCache();
@@ -84,7 +86,8 @@ void FieldReader<const AnimationClip*>::Read(JsonView value, const AnimationClip
     }
 }
 
-void FieldReader<const AnimatorController*>::Read(JsonView value, const AnimatorController*& out, LoadContext& ctx) {
+void FieldReader<const AnimatorController*>::Read(JsonView value, const AnimatorController*& out,
+                                                  LoadContext& ctx) {
     if (value.IsNull()) {
         out = nullptr;
         return;

@@ -13,7 +13,8 @@ std::unique_ptr<AnimationSystem> g_animation;
 
 AnimationSystem& AnimationSystem::Get() {
     Engine& engine = Engine::Current();
-    if (!g_animation || &g_animation->engine_ != &engine) g_animation = std::make_unique<AnimationSystem>(engine);
+    if (!g_animation || &g_animation->engine_ != &engine)
+        g_animation = std::make_unique<AnimationSystem>(engine);
     return *g_animation;
 }
 
@@ -27,13 +28,18 @@ AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
     engine.AtShutdown([] { g_animation.reset(); });
 }
 
-AnimationSystem::~AnimationSystem() { engine_.RemoveSystem(systemId_); }
-
-void AnimationSystem::AddAnimator(Animator& animator) {
-    if (std::find(animators_.begin(), animators_.end(), &animator) == animators_.end()) animators_.push_back(&animator);
+AnimationSystem::~AnimationSystem() {
+    engine_.RemoveSystem(systemId_);
 }
 
-void AnimationSystem::RemoveAnimator(Animator& animator) { std::erase(animators_, &animator); }
+void AnimationSystem::AddAnimator(Animator& animator) {
+    if (std::find(animators_.begin(), animators_.end(), &animator) == animators_.end())
+        animators_.push_back(&animator);
+}
+
+void AnimationSystem::RemoveAnimator(Animator& animator) {
+    std::erase(animators_, &animator);
+}
 
 int AnimationSystem::AddTween(TweenJob job) {
     job.id = nextTween_++;
@@ -58,7 +64,8 @@ void AnimationSystem::Step() {
     for (const Ref<Animator>& ref : animators) {
         Animator* a = ref.get();
         if (a == nullptr || !a->isActiveAndEnabled()) continue;
-        a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? engine_.unscaledDeltaTime() : engine_.deltaTime());
+        a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? engine_.unscaledDeltaTime()
+                                                                     : engine_.deltaTime());
     }
     // Tweens started by a tween's own callbacks run from the next frame.
     std::vector<TweenJob> running = std::move(tweens_);

@@ -21,7 +21,9 @@ std::span<const std::pair<std::string_view, AnimatorUpdateMode>> EnumEntries(Ani
 }
 
 void Animator::Describe(Describer<Animator>& d) {
-    d.Field("controller", &Animator::controller).Field("updateMode", &Animator::updateMode).Field("speed", &Animator::speed);
+    d.Field("controller", &Animator::controller)
+        .Field("updateMode", &Animator::updateMode)
+        .Field("speed", &Animator::speed);
 }
 
 // --- parameters ---
@@ -38,23 +40,28 @@ int Animator::Parameter(std::string_view name, ParameterType type) const {
 
 void Animator::SetTrigger(std::string_view name) {
     if (!bound_) Bind();
-    if (const int i = Parameter(name, ParameterType::Trigger); i >= 0) params_[static_cast<std::size_t>(i)] = 1;
+    if (const int i = Parameter(name, ParameterType::Trigger); i >= 0)
+        params_[static_cast<std::size_t>(i)] = 1;
 }
 void Animator::ResetTrigger(std::string_view name) {
     if (!bound_) Bind();
-    if (const int i = Parameter(name, ParameterType::Trigger); i >= 0) params_[static_cast<std::size_t>(i)] = 0;
+    if (const int i = Parameter(name, ParameterType::Trigger); i >= 0)
+        params_[static_cast<std::size_t>(i)] = 0;
 }
 void Animator::SetBool(std::string_view name, bool value) {
     if (!bound_) Bind();
-    if (const int i = Parameter(name, ParameterType::Bool); i >= 0) params_[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;
+    if (const int i = Parameter(name, ParameterType::Bool); i >= 0)
+        params_[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
     if (!bound_) Bind();
-    if (const int i = Parameter(name, ParameterType::Int); i >= 0) params_[static_cast<std::size_t>(i)] = static_cast<float>(value);
+    if (const int i = Parameter(name, ParameterType::Int); i >= 0)
+        params_[static_cast<std::size_t>(i)] = static_cast<float>(value);
 }
 void Animator::SetFloat(std::string_view name, float value) {
     if (!bound_) Bind();
-    if (const int i = Parameter(name, ParameterType::Float); i >= 0) params_[static_cast<std::size_t>(i)] = value;
+    if (const int i = Parameter(name, ParameterType::Float); i >= 0)
+        params_[static_cast<std::size_t>(i)] = value;
 }
 bool Animator::GetBool(std::string_view name) const {
     const int i = Parameter(name, ParameterType::Bool);
@@ -84,7 +91,8 @@ void Animator::Bind() {
         for (const ClipCurve& curve : clip->curves) {
             int found = -1;
             for (std::size_t b = 0; b < bindings_.size(); ++b) {
-                if (bindings_[b].path == curve.path && bindings_[b].access == AnimatedProperties::Find(curve.property))
+                if (bindings_[b].path == curve.path &&
+                    bindings_[b].access == AnimatedProperties::Find(curve.property))
                     found = static_cast<int>(b);
             }
             if (found < 0) {
@@ -99,7 +107,8 @@ void Animator::Bind() {
                     b.target = target;
                     b.resolved = true;
                 } else {
-                    LogWarning("Animator on '{}': '{}' has nothing for {}", object().Path(), curve.path, curve.property);
+                    LogWarning("Animator on '{}': '{}' has nothing for {}", object().Path(), curve.path,
+                               curve.property);
                 }
                 bindings_.push_back(std::move(b));
                 found = static_cast<int>(bindings_.size()) - 1;
@@ -135,7 +144,8 @@ void Animator::ResetRun() {
 
 void Animator::WriteDefaults() {
     for (Binding& b : bindings_) {
-        if (Object* target = b.target.get(); target != nullptr && b.resolved) b.access->set(*target, b.defaultValue);
+        if (Object* target = b.target.get(); target != nullptr && b.resolved)
+            b.access->set(*target, b.defaultValue);
     }
 }
 
@@ -157,12 +167,14 @@ void Animator::OnDisable() {
 // --- states ---
 
 float Animator::Length(int layer, int state) const {
-    const AnimatorStateData& s = bound_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+    const AnimatorStateData& s =
+        bound_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
     return s.clip != nullptr ? std::max(s.clip->length, kShortestState) : kEmptyStateLength;
 }
 
 float Animator::StateSpeed(int layer, int state) const {
-    const AnimatorStateData& s = bound_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+    const AnimatorStateData& s =
+        bound_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
     const float factor = s.speedParameter >= 0 ? params_[static_cast<std::size_t>(s.speedParameter)] : 1.0f;
     return s.speed * factor;
 }
@@ -170,7 +182,8 @@ float Animator::StateSpeed(int layer, int state) const {
 AnimatorStateInfo Animator::Info(int layer, int state, float time) const {
     AnimatorStateInfo info;
     if (bound_ == nullptr || state < 0) return info;
-    const AnimatorStateData& s = bound_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+    const AnimatorStateData& s =
+        bound_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
     info.name = s.fullName;
     info.shortName = s.name;
     info.fullPathHash = s.fullHash;
@@ -185,7 +198,8 @@ AnimatorStateInfo Animator::Info(int layer, int state, float time) const {
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (layer < 0 || layer >= layerCount()) return {};
     const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
-    const int state = run.current >= 0 ? run.current : bound_->layers[static_cast<std::size_t>(layer)].defaultState;
+    const int state =
+        run.current >= 0 ? run.current : bound_->layers[static_cast<std::size_t>(layer)].defaultState;
     return Info(layer, state, run.time);
 }
 
@@ -303,7 +317,8 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, int layer, float bef
     const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
     const float length = Length(layer, run.current);
     const float nb = before / length, na = after / length;
-    const AnimatorStateData& s = bound_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)];
+    const AnimatorStateData& s =
+        bound_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)];
     const bool loop = s.clip != nullptr && s.clip->loop;
     // A looping state below an exit time of 1 offers the transition once per loop, as it passes.
     if (loop && t.exitTime < 1) return std::floor(na - t.exitTime) > std::floor(nb - t.exitTime);
@@ -313,7 +328,8 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, int layer, float bef
 bool Animator::StartTransition(int layer, const AnimatorTransition& t) {
     for (const TransitionCondition& c : t.conditions) {
         if (bound_->parameters[static_cast<std::size_t>(c.parameter)].type == ParameterType::Trigger)
-            params_[static_cast<std::size_t>(c.parameter)] = 0;  // a trigger is used up by the transition it fires
+            params_[static_cast<std::size_t>(c.parameter)] =
+                0;  // a trigger is used up by the transition it fires
     }
     LayerRun& run = layers_[static_cast<std::size_t>(layer)];
     const float duration = t.durationIsNormalized ? t.duration * Length(layer, run.current) : t.duration;
@@ -360,7 +376,8 @@ bool Animator::FireEvents(const AnimationClip* clip, float from, float to) {
             const float at = static_cast<float>(k) * length + e.time;
             if (!(from < at && at <= to)) continue;
             if (!object().SendMessage(e.function, e.argument))
-                LogWarning("Animator on '{}': nothing takes the animation event {}", object().Path(), e.function);
+                LogWarning("Animator on '{}': nothing takes the animation event {}", object().Path(),
+                           e.function);
             if (!self || !isActiveAndEnabled()) return false;
         }
     }
@@ -384,14 +401,18 @@ void Animator::Advance(float dt) {
         run.fresh = false;
         run.time += step * StateSpeed(l, run.current);
         const float after = run.time;
-        if (!FireEvents(bound_->layers[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(run.current)].clip,
+        if (!FireEvents(bound_->layers[static_cast<std::size_t>(l)]
+                            .states[static_cast<std::size_t>(run.current)]
+                            .clip,
                         before, after))
             return;
         if (run.next >= 0) {
             const float nextBefore = run.nextFresh ? run.nextTime - kShortestState * 1e-3f : run.nextTime;
             run.nextFresh = false;
             run.nextTime += step * StateSpeed(l, run.next);
-            if (!FireEvents(bound_->layers[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(run.next)].clip,
+            if (!FireEvents(bound_->layers[static_cast<std::size_t>(l)]
+                                .states[static_cast<std::size_t>(run.next)]
+                                .clip,
                             nextBefore, run.nextTime))
                 return;
             run.elapsed += step;
@@ -450,7 +471,8 @@ void Animator::Evaluate() {
         const float weight = l == 0 ? 1.0f : std::clamp(data.weight, 0.0f, 1.0f);
         for (std::size_t b = 0; b < result.size(); ++b) {
             const bool discrete = bindings_[b].access != nullptr && bindings_[b].access->discrete;
-            values[b] = discrete ? (weight >= 0.5f ? result[b] : values[b]) : values[b] + (result[b] - values[b]) * weight;
+            values[b] = discrete ? (weight >= 0.5f ? result[b] : values[b])
+                                 : values[b] + (result[b] - values[b]) * weight;
         }
     }
     for (std::size_t b = 0; b < bindings_.size(); ++b) {

@@ -6,15 +6,18 @@ namespace marrow {
 
 std::span<const std::pair<std::string_view, ParameterType>> EnumEntries(ParameterType) {
     static constexpr std::pair<std::string_view, ParameterType> kEntries[] = {
-        {"Float", ParameterType::Float}, {"Int", ParameterType::Int},
-        {"Bool", ParameterType::Bool},   {"Trigger", ParameterType::Trigger}};
+        {"Float", ParameterType::Float},
+        {"Int", ParameterType::Int},
+        {"Bool", ParameterType::Bool},
+        {"Trigger", ParameterType::Trigger}};
     return kEntries;
 }
 
 std::span<const std::pair<std::string_view, ConditionMode>> EnumEntries(ConditionMode) {
     static constexpr std::pair<std::string_view, ConditionMode> kEntries[] = {
-        {"If", ConditionMode::If},       {"IfNot", ConditionMode::IfNot},   {"Greater", ConditionMode::Greater},
-        {"Less", ConditionMode::Less},   {"Equals", ConditionMode::Equals}, {"NotEqual", ConditionMode::NotEqual}};
+        {"If", ConditionMode::If},           {"IfNot", ConditionMode::IfNot},
+        {"Greater", ConditionMode::Greater}, {"Less", ConditionMode::Less},
+        {"Equals", ConditionMode::Equals},   {"NotEqual", ConditionMode::NotEqual}};
     return kEntries;
 }
 
@@ -45,7 +48,8 @@ std::vector<const AnimationClip*> AnimatorController::clips() const {
     std::vector<const AnimationClip*> out;
     for (const AnimatorLayer& layer : layers) {
         for (const AnimatorStateData& s : layer.states) {
-            if (s.clip != nullptr && std::find(out.begin(), out.end(), s.clip) == out.end()) out.push_back(s.clip);
+            if (s.clip != nullptr && std::find(out.begin(), out.end(), s.clip) == out.end())
+                out.push_back(s.clip);
         }
     }
     return out;
@@ -75,7 +79,8 @@ std::unique_ptr<AnimatorController> AnimatorController::Read(JsonView value, std
         parameter.type = ReadEnum<ParameterType>(p.Get("type"), ctx);
         if (p.Has("default")) {
             JsonView d = p.Get("default");
-            parameter.defaultValue = d.IsBool() ? (d.AsBool() ? 1.0f : 0.0f) : static_cast<float>(d.AsNumber());
+            parameter.defaultValue =
+                d.IsBool() ? (d.AsBool() ? 1.0f : 0.0f) : static_cast<float>(d.AsNumber());
         }
         controller->parameters.push_back(std::move(parameter));
     }
@@ -84,7 +89,8 @@ std::unique_ptr<AnimatorController> AnimatorController::Read(JsonView value, std
     for (std::size_t l = 0; l < layers.Size(); ++l) {
         JsonView lv = layers[l];
         AnimatorLayer layer;
-        layer.name = lv.Has("name") ? lv.Get("name").AsString() : (l == 0 ? "Base Layer" : "Layer " + std::to_string(l));
+        layer.name = lv.Has("name") ? lv.Get("name").AsString()
+                                    : (l == 0 ? "Base Layer" : "Layer " + std::to_string(l));
         if (lv.Has("weight")) layer.weight = static_cast<float>(lv.Get("weight").AsNumber());
         JsonView states = lv.Get("states");
         if (!states.IsArray() || states.Size() == 0) ctx.Fail("layer '" + layer.name + "' has no states");
@@ -98,7 +104,8 @@ std::unique_ptr<AnimatorController> AnimatorController::Read(JsonView value, std
             if (sv.Has("speed")) state.speed = static_cast<float>(sv.Get("speed").AsNumber());
             if (sv.Has("speedParameter")) {
                 state.speedParameter = controller->FindParameter(sv.Get("speedParameter").AsString());
-                if (state.speedParameter < 0) ctx.Fail("unknown speed parameter of state '" + state.name + "'");
+                if (state.speedParameter < 0)
+                    ctx.Fail("unknown speed parameter of state '" + state.name + "'");
             }
             JsonView clip = sv.Get("clip");
             if (clip.IsString()) {
@@ -130,9 +137,11 @@ std::unique_ptr<AnimatorController> AnimatorController::Read(JsonView value, std
                 tr.exitTime = static_cast<float>(tv.Get("exitTime").AsNumber());
             }
             if (tv.Has("duration")) tr.duration = static_cast<float>(tv.Get("duration").AsNumber());
-            if (tv.Has("durationIsNormalized")) tr.durationIsNormalized = tv.Get("durationIsNormalized").AsBool();
+            if (tv.Has("durationIsNormalized"))
+                tr.durationIsNormalized = tv.Get("durationIsNormalized").AsBool();
             if (tv.Has("offset")) tr.offset = static_cast<float>(tv.Get("offset").AsNumber());
-            if (tv.Has("canTransitionToSelf")) tr.canTransitionToSelf = tv.Get("canTransitionToSelf").AsBool();
+            if (tv.Has("canTransitionToSelf"))
+                tr.canTransitionToSelf = tv.Get("canTransitionToSelf").AsBool();
             JsonView conditions = tv.Get("conditions");
             for (std::size_t c = 0; conditions.IsArray() && c < conditions.Size(); ++c) {
                 JsonView cv = conditions[c];
@@ -140,7 +149,8 @@ std::unique_ptr<AnimatorController> AnimatorController::Read(JsonView value, std
                 const std::string parameter =
                     cv.Has("trigger") ? cv.Get("trigger").AsString() : cv.Get("parameter").AsString();
                 cond.parameter = controller->FindParameter(parameter);
-                if (cond.parameter < 0) ctx.Fail("a condition names the unknown parameter '" + parameter + "'");
+                if (cond.parameter < 0)
+                    ctx.Fail("a condition names the unknown parameter '" + parameter + "'");
                 if (cv.Has("mode")) cond.mode = ReadEnum<ConditionMode>(cv.Get("mode"), ctx);
                 if (cv.Has("threshold")) cond.threshold = static_cast<float>(cv.Get("threshold").AsNumber());
                 tr.conditions.push_back(cond);

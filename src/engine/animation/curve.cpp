@@ -40,7 +40,8 @@ float Curve::Evaluate(float time) const {
     if (time < start) time = Wrap(time, start, end, preWrap);
     if (time > end) time = Wrap(time, start, end, postWrap);
     // The segment that holds the time: the first key after it, found by halving.
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const Keyframe& k) { return t < k.time; });
     if (next == keys.begin()) return keys.front().value;
     if (next == keys.end()) return keys.back().value;
     const Keyframe& a = *(next - 1);
@@ -58,8 +59,10 @@ void Curve::SetTangents(TangentMode mode) {
     const std::size_t n = keys.size();
     for (std::size_t i = 0; i < n; ++i) {
         Keyframe& k = keys[i];
-        const float left = i > 0 ? (k.value - keys[i - 1].value) / std::max(k.time - keys[i - 1].time, 1e-6f) : 0;
-        const float right = i + 1 < n ? (keys[i + 1].value - k.value) / std::max(keys[i + 1].time - k.time, 1e-6f) : 0;
+        const float left =
+            i > 0 ? (k.value - keys[i - 1].value) / std::max(k.time - keys[i - 1].time, 1e-6f) : 0;
+        const float right =
+            i + 1 < n ? (keys[i + 1].value - k.value) / std::max(keys[i + 1].time - k.time, 1e-6f) : 0;
         switch (mode) {
             case TangentMode::Flat:
                 k.inTangent = k.outTangent = 0;
@@ -78,7 +81,9 @@ void Curve::SetTangents(TangentMode mode) {
     }
 }
 
-Curve Curve::Constant(float value) { return Curve({{0, value, 0, 0}}); }
+Curve Curve::Constant(float value) {
+    return Curve({{0, value, 0, 0}});
+}
 
 Curve Curve::Linear(float t0, float v0, float t1, float v1) {
     Curve c({{t0, v0}, {t1, v1}});
@@ -86,7 +91,9 @@ Curve Curve::Linear(float t0, float v0, float t1, float v1) {
     return c;
 }
 
-Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) { return Curve({{t0, v0, 0, 0}, {t1, v1, 0, 0}}); }
+Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
+    return Curve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
+}
 
 void FieldReader<Curve>::Read(JsonView value, Curve& out, LoadContext& ctx) {
     if (value.IsNumber()) {
@@ -121,7 +128,8 @@ void FieldReader<Curve>::Read(JsonView value, Curve& out, LoadContext& ctx) {
     std::vector<bool> given(keys.Size(), false);
     for (std::size_t i = 0; i < keys.Size(); ++i) {
         JsonView k = keys[i];
-        if (!k.IsArray() || (k.Size() != 2 && k.Size() != 4)) ctx.Fail("a key is [time, value] or [time, value, in, out]");
+        if (!k.IsArray() || (k.Size() != 2 && k.Size() != 4))
+            ctx.Fail("a key is [time, value] or [time, value, in, out]");
         for (std::size_t j = 0; j < k.Size(); ++j) {
             if (!k[j].IsNumber()) ctx.Fail("a key holds numbers");
         }
@@ -131,7 +139,8 @@ void FieldReader<Curve>::Read(JsonView value, Curve& out, LoadContext& ctx) {
             key.outTangent = static_cast<float>(k[3].AsNumber());
             given[i] = true;
         }
-        if (!out.keys.empty() && key.time < out.keys.back().time) ctx.Fail("curve keys must be in time order");
+        if (!out.keys.empty() && key.time < out.keys.back().time)
+            ctx.Fail("curve keys must be in time order");
         out.keys.push_back(key);
     }
     const std::vector<Keyframe> authored = out.keys;

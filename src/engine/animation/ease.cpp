@@ -8,9 +8,9 @@ namespace marrow {
 
 std::span<const std::pair<std::string_view, Ease>> EnumEntries(Ease) {
     static constexpr std::pair<std::string_view, Ease> kEntries[] = {
-        {"Linear", Ease::Linear},         {"InQuad", Ease::InQuad}, {"OutQuad", Ease::OutQuad},
-        {"InOutQuad", Ease::InOutQuad},   {"OutCubic", Ease::OutCubic}, {"InBack", Ease::InBack},
-        {"OutBack", Ease::OutBack},       {"OutElastic", Ease::OutElastic}, {"InOutSine", Ease::InOutSine}};
+        {"Linear", Ease::Linear},       {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
+        {"InOutQuad", Ease::InOutQuad}, {"OutCubic", Ease::OutCubic},     {"InBack", Ease::InBack},
+        {"OutBack", Ease::OutBack},     {"OutElastic", Ease::OutElastic}, {"InOutSine", Ease::InOutSine}};
     return kEntries;
 }
 

@@ -16,13 +16,15 @@ void RegisterAnimationComponents() {
     AnimatedProperties::AddBuiltIns();
     static constexpr const char* kColor[] = {"r", "g", "b", "a"};
     for (int i = 0; i < 4; ++i) {
-        AnimatedProperties::AddComponent<Graphic>(std::string("Graphic.color.") + kColor[i], &Graphic::color, i);
-        AnimatedProperties::AddComponent<RawImage>(std::string("RawImage.uvRect.") + "xywh"[i], &RawImage::uvRect, i);
+        AnimatedProperties::AddComponent<Graphic>(std::string("Graphic.color.") + kColor[i], &Graphic::color,
+                                                  i);
+        AnimatedProperties::AddComponent<RawImage>(std::string("RawImage.uvRect.") + "xywh"[i],
+                                                   &RawImage::uvRect, i);
     }
     static constexpr const char* kAxes[] = {"x", "y"};
     for (int i = 0; i < 2; ++i) {
-        AnimatedProperties::AddComponent<RectTransform>(std::string("RectTransform.anchoredPosition.") + kAxes[i],
-                                                        &RectTransform::anchoredPosition, i);
+        AnimatedProperties::AddComponent<RectTransform>(
+            std::string("RectTransform.anchoredPosition.") + kAxes[i], &RectTransform::anchoredPosition, i);
         AnimatedProperties::AddComponent<RectTransform>(std::string("RectTransform.sizeDelta.") + kAxes[i],
                                                         &RectTransform::sizeDelta, i);
     }

@@ -10,7 +10,9 @@ std::map<std::string, StateBehaviours::Factory, std::less<>>& Factories() {
 }
 }  // namespace
 
-void StateBehaviours::Add(std::string name, Factory factory) { Factories()[std::move(name)] = std::move(factory); }
+void StateBehaviours::Add(std::string name, Factory factory) {
+    Factories()[std::move(name)] = std::move(factory);
+}
 
 std::unique_ptr<StateBehaviour> StateBehaviours::Create(std::string_view name) {
     auto it = Factories().find(name);

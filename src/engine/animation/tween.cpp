@@ -6,8 +6,8 @@
 
 namespace marrow {
 
-int Tween::Run(Object& owner, float duration, Ease ease, std::function<void(float)> apply, std::function<void()> done,
-               bool unscaled) {
+int Tween::Run(Object& owner, float duration, Ease ease, std::function<void(float)> apply,
+               std::function<void()> done, bool unscaled) {
     AnimationSystem::TweenJob job;
     job.owner = &owner;
     job.duration = duration;

@@ -20,8 +20,10 @@ public:
     // unless unscaled is false. Returns an id for Cancel.
     static int Run(Object& owner, float duration, Ease ease, std::function<void(float)> apply,
                    std::function<void()> done = {}, bool unscaled = true);
-    static int ScaleTo(Object& object, glm::vec3 from, glm::vec3 to, float duration, Ease ease = Ease::OutQuad);
-    static int MoveLocalTo(Object& object, glm::vec3 from, glm::vec3 to, float duration, Ease ease = Ease::OutQuad);
+    static int ScaleTo(Object& object, glm::vec3 from, glm::vec3 to, float duration,
+                       Ease ease = Ease::OutQuad);
+    static int MoveLocalTo(Object& object, glm::vec3 from, glm::vec3 to, float duration,
+                           Ease ease = Ease::OutQuad);
     // Fades the object's canvas group (which it must have).
     static int FadeTo(Object& object, float from, float to, float duration, Ease ease = Ease::Linear);
     // The pop-in of a page or dialog: it grows from 70 % past its size and settles, fading in when it

@@ -30,9 +30,9 @@ std::span<const std::pair<std::string_view, AnchorPresets>> EnumEntries(AnchorPr
 std::span<const std::pair<std::string_view, PivotPresets>> EnumEntries(PivotPresets) {
     using P = PivotPresets;
     static constexpr std::pair<std::string_view, PivotPresets> kEntries[] = {
-        {"TopLeft", P::TopLeft},         {"TopCenter", P::TopCenter},       {"TopRight", P::TopRight},
-        {"MiddleLeft", P::MiddleLeft},   {"MiddleCenter", P::MiddleCenter}, {"MiddleRight", P::MiddleRight},
-        {"BottomLeft", P::BottomLeft},   {"BottomCenter", P::BottomCenter}, {"BottomRight", P::BottomRight},
+        {"TopLeft", P::TopLeft},       {"TopCenter", P::TopCenter},       {"TopRight", P::TopRight},
+        {"MiddleLeft", P::MiddleLeft}, {"MiddleCenter", P::MiddleCenter}, {"MiddleRight", P::MiddleRight},
+        {"BottomLeft", P::BottomLeft}, {"BottomCenter", P::BottomCenter}, {"BottomRight", P::BottomRight},
     };
     return kEntries;
 }
@@ -43,13 +43,27 @@ bool AnchorsOf(AnchorPresets preset, glm::vec2& min, glm::vec2& max) {
     };
     // Indexed by the preset's value; BottomStretch (9) keeps the anchors.
     static constexpr Row kRows[] = {
-        {0, 1, 0, 1},     {0.5f, 1, 0.5f, 1}, {1, 1, 1, 1},     {0, 0.5f, 0, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f},
-        {1, 0.5f, 1, 0.5f}, {0, 0, 0, 0},     {0.5f, 0, 0.5f, 0}, {1, 0, 1, 0},     {0, 0, 0, 0},
-        {0, 0, 0, 1},     {1, 0, 1, 1},       {0.5f, 0, 0.5f, 1}, {0, 1, 1, 1},     {0, 0.5f, 1, 0.5f},
-        {0, 0, 1, 0},     {0, 0, 1, 1},
+        {0, 1, 0, 1},
+        {0.5f, 1, 0.5f, 1},
+        {1, 1, 1, 1},
+        {0, 0.5f, 0, 0.5f},
+        {0.5f, 0.5f, 0.5f, 0.5f},
+        {1, 0.5f, 1, 0.5f},
+        {0, 0, 0, 0},
+        {0.5f, 0, 0.5f, 0},
+        {1, 0, 1, 0},
+        {0, 0, 0, 0},
+        {0, 0, 0, 1},
+        {1, 0, 1, 1},
+        {0.5f, 0, 0.5f, 1},
+        {0, 1, 1, 1},
+        {0, 0.5f, 1, 0.5f},
+        {0, 0, 1, 0},
+        {0, 0, 1, 1},
     };
     const int index = static_cast<int>(preset);
-    if (index < 0 || index > static_cast<int>(AnchorPresets::StretchAll) || preset == AnchorPresets::BottomStretch)
+    if (index < 0 || index > static_cast<int>(AnchorPresets::StretchAll) ||
+        preset == AnchorPresets::BottomStretch)
         return false;
     const Row& r = kRows[index];
     min = {r.x0, r.y0};

@@ -1,11 +1,10 @@
 // Anchor and pivot presets for UI rectangles, by number or by name in templates.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <span>
 #include <string_view>
 #include <utility>
-
-#include <glm/glm.hpp>
 
 namespace marrow {
 

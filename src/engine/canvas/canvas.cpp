@@ -30,7 +30,9 @@ void Canvas::Describe(Describer<Canvas>& d) {
         .Field("planeDistance", &Canvas::planeDistance);
 }
 
-void Canvas::SetPlacementLookup(PlacementLookup lookup) { Placement() = std::move(lookup); }
+void Canvas::SetPlacementLookup(PlacementLookup lookup) {
+    Placement() = std::move(lookup);
+}
 
 bool Canvas::isRootCanvas() const {
     for (Object* p = object().parent(); p != nullptr; p = p->parent()) {
@@ -57,7 +59,8 @@ int Canvas::effectiveSortingOrder() {
 
 void Canvas::SetCamera(Object* camera) {
     worldCamera = camera;
-    renderMode = camera != nullptr ? CanvasRenderMode::ScreenSpaceCamera : CanvasRenderMode::ScreenSpaceOverlay;
+    renderMode =
+        camera != nullptr ? CanvasRenderMode::ScreenSpaceCamera : CanvasRenderMode::ScreenSpaceOverlay;
 }
 
 void Canvas::OnEnable() {

@@ -10,12 +10,11 @@
 // top, then by order in the hierarchy, later on top.
 #pragma once
 
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <span>
 #include <string_view>
 #include <utility>
-
-#include <functional>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/component.h"

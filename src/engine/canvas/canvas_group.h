@@ -12,9 +12,9 @@ public:
     static constexpr std::string_view kTypeName = "CanvasGroup";
     static void Describe(Describer<CanvasGroup>& d);
 
-    float alpha = 1;              // multiplies every colour below
-    bool interactable = true;     // false: the selectables below do not react
-    bool blocksRaycasts = true;   // false: presses pass through the graphics below
+    float alpha = 1;             // multiplies every colour below
+    bool interactable = true;    // false: the selectables below do not react
+    bool blocksRaycasts = true;  // false: presses pass through the graphics below
     bool ignoreParentGroups = false;
 };
 

@@ -6,11 +6,10 @@
 // centred 9:21 band. The scale from canvas units to pixels then follows the match mode.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <span>
 #include <string_view>
 #include <utility>
-
-#include <glm/glm.hpp>
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/component.h"

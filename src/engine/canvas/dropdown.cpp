@@ -28,18 +28,26 @@ void Dropdown::Describe(Describer<Dropdown>& d) {
         .Field("listColor", &Dropdown::listColor)
         .Field("itemTextColor", &Dropdown::itemTextColor)
         .Field("onValueChanged", &Dropdown::onValueChanged)
-        .Custom("value", [](Dropdown& dd, JsonView v, LoadContext& ctx) { FieldReader<int>::Read(v, dd.value_, ctx); });
+        .Custom("value", [](Dropdown& dd, JsonView v, LoadContext& ctx) {
+            FieldReader<int>::Read(v, dd.value_, ctx);
+        });
 }
 
-void Dropdown::Start() { RefreshShownValue(); }
+void Dropdown::Start() {
+    RefreshShownValue();
+}
 
 void Dropdown::OnDisable() {
     Hide();
     Selectable::OnDisable();
 }
 
-void Dropdown::SetValue(int v) { Set(v, true); }
-void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
+void Dropdown::SetValue(int v) {
+    Set(v, true);
+}
+void Dropdown::SetValueWithoutNotify(int v) {
+    Set(v, false);
+}
 
 void Dropdown::Set(int v, bool notify) {
     v = options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1);
@@ -50,8 +58,9 @@ void Dropdown::Set(int v, bool notify) {
 }
 
 void Dropdown::RefreshShownValue() {
-    const DropdownOption* option =
-        value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<std::size_t>(value_)] : nullptr;
+    const DropdownOption* option = value_ >= 0 && value_ < static_cast<int>(options.size())
+                                       ? &options[static_cast<std::size_t>(value_)]
+                                       : nullptr;
     if (Label* caption = captionText.get()) caption->text = option != nullptr ? option->text : "";
     if (Image* image = captionImage.get()) image->sprite = option != nullptr ? option->image : nullptr;
 }
@@ -104,7 +113,8 @@ void Dropdown::Show() {
     self->ScreenCorners(corners);
     glm::vec2 topLeft, bottomRight;
     root.ScreenToLocal({std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[3].y)}, topLeft);
-    root.ScreenToLocal({std::max(corners[2].x, corners[3].x), std::min(corners[0].y, corners[3].y)}, bottomRight);
+    root.ScreenToLocal({std::max(corners[2].x, corners[3].x), std::min(corners[0].y, corners[3].y)},
+                       bottomRight);
     const float width = bottomRight.x - topLeft.x;
     const float row = itemHeight > 0 ? itemHeight : self->rect().height;
     Object& panel = list.CreateChild("List");
@@ -114,7 +124,8 @@ void Dropdown::Show() {
     panelRect.anchoredPosition = topLeft - root.rect().center();
     Image& background = panel.Add<Image>();
     background.sprite = listSprite;
-    background.type = listSprite != nullptr && listSprite->border != glm::vec4(0) ? ImageType::Sliced : ImageType::Simple;
+    background.type =
+        listSprite != nullptr && listSprite->border != glm::vec4(0) ? ImageType::Sliced : ImageType::Simple;
     background.color = listColor;
 
     for (std::size_t i = 0; i < options.size(); ++i) {

@@ -9,7 +9,9 @@ void Graphic::Describe(Describer<Graphic>& d) {
     d.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
 }
 
-RectTransform* Graphic::rectTransform() const { return object().Get<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return object().Get<RectTransform>();
+}
 
 bool Graphic::HitTest(glm::vec2 screen) const {
     const RectTransform* rt = rectTransform();

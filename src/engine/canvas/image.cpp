@@ -17,8 +17,10 @@ std::span<const std::pair<std::string_view, ImageType>> EnumEntries(ImageType) {
 
 std::span<const std::pair<std::string_view, FillMethod>> EnumEntries(FillMethod) {
     static constexpr std::pair<std::string_view, FillMethod> kEntries[] = {
-        {"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
-        {"Radial90", FillMethod::Radial90},     {"Radial180", FillMethod::Radial180},
+        {"Horizontal", FillMethod::Horizontal},
+        {"Vertical", FillMethod::Vertical},
+        {"Radial90", FillMethod::Radial90},
+        {"Radial180", FillMethod::Radial180},
         {"Radial360", FillMethod::Radial360}};
     return kEntries;
 }
@@ -166,7 +168,9 @@ void Image::FillFilled(UiMeshBuilder& mesh, const UiRect& r, glm::vec4 uv, glm::
         start = fillClockwise ? spanStart + span : spanStart;
     } else if (fillMethod == FillMethod::Radial180) {
         static constexpr float kStarts[] = {0, -90, 180, 90};
-        const glm::vec2 edges[] = {{r.center().x, r.y}, {r.x, r.center().y}, {r.center().x, r.y + r.height},
+        const glm::vec2 edges[] = {{r.center().x, r.y},
+                                   {r.x, r.center().y},
+                                   {r.center().x, r.y + r.height},
                                    {r.x + r.width, r.center().y}};
         centre = edges[origin];
         spanStart = kStarts[origin];
@@ -191,7 +195,8 @@ void Image::FillFilled(UiMeshBuilder& mesh, const UiRect& r, glm::vec4 uv, glm::
         if (rel > 1e-4f && rel < sweep - 1e-4f) boundary.push_back({rel, k});
     }
     boundary.push_back({sweep, RayExit(r, centre, glm::radians(start + direction * sweep))});
-    std::sort(boundary.begin() + 1, boundary.end() - 1, [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(boundary.begin() + 1, boundary.end() - 1,
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i + 1 < boundary.size(); ++i) {
         const glm::vec2 p[3] = {centre, boundary[i].second, boundary[i + 1].second};
         const glm::vec2 t[3] = {uvAt(p[0]), uvAt(p[1]), uvAt(p[2])};

@@ -61,8 +61,12 @@ std::string InputField::Filter(std::string_view value) const {
     return EncodeUtf8(out);
 }
 
-void InputField::SetText(std::string value) { Set(std::move(value), true); }
-void InputField::SetTextWithoutNotify(std::string value) { Set(std::move(value), false); }
+void InputField::SetText(std::string value) {
+    Set(std::move(value), true);
+}
+void InputField::SetTextWithoutNotify(std::string value) {
+    Set(std::move(value), false);
+}
 
 void InputField::Set(std::string value, bool notify) {
     std::string filtered = Filter(value);
@@ -93,7 +97,9 @@ void InputField::OnPointerClick(const PointerEvent&) {
     if (IsInteractable() && isActiveAndEnabled()) ActivateInputField();
 }
 
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
 void InputField::PlaceCaret() {
     Object* caret = caret_.get();

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
-
-#include <string>
 
 #include "engine/canvas/label.h"
 #include "engine/canvas/selectable.h"

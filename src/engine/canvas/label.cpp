@@ -23,7 +23,9 @@ void Label::Describe(Describer<Label>& d) {
         .Field("outlineWidth", &Label::outlineWidth);
 }
 
-Font* Label::usedFont() const { return font != nullptr ? font : UiAssets::DefaultFont(); }
+Font* Label::usedFont() const {
+    return font != nullptr ? font : UiAssets::DefaultFont();
+}
 
 TextSettings Label::Settings() const {
     TextSettings s;
@@ -52,7 +54,8 @@ const TextLayout& Label::layout() {
     const UiRect r = rt != nullptr ? rt->rect() : UiRect{};
     const glm::vec4 box(r.x, r.y, r.width, r.height);
     const TextSettings settings = Settings();
-    if (cached_ && cachedText_ == text && cachedBox_ == box && cachedFont_ == f && SameSettings(settings, cachedSettings_))
+    if (cached_ && cachedText_ == text && cachedBox_ == box && cachedFont_ == f &&
+        SameSettings(settings, cachedSettings_))
         return layout_;
     cached_ = true;
     cachedText_ = text;
@@ -72,7 +75,9 @@ float Label::preferredWidth() {
     return LayoutText(*f, text, s, glm::vec4(0, 0, 1e6f, 1e6f)).size.x;
 }
 
-std::string Label::ShownText() const { return PlainText(text, richText); }
+std::string Label::ShownText() const {
+    return PlainText(text, richText);
+}
 
 void Label::Fill(UiMeshBuilder& mesh) {
     Font* f = usedFont();
@@ -88,7 +93,8 @@ void Label::Fill(UiMeshBuilder& mesh) {
             if (!f->HasGlyph(g.c)) {
                 // A missing glyph is left out rather than drawn as a box.
                 if (!outline && warned.insert(g.c).second)
-                    LogWarning("Label '{}': the font has no glyph U+{:04X}", object().Path(), static_cast<unsigned>(g.c));
+                    LogWarning("Label '{}': the font has no glyph U+{:04X}", object().Path(),
+                               static_cast<unsigned>(g.c));
                 continue;
             }
             const GlyphQuad q = f->Glyph(g.c, pixels, outline ? outlineWidth * scale : 0);

@@ -38,13 +38,14 @@ bool LayoutGroup::Arrange(RectTransform& self) {
             return true;  // laid out again at the new size, then arranged
         }
     }
-    const int column = static_cast<int>(childAlignment) % 3;  // 0 left, 1 centre, 2 right
-    const int row = static_cast<int>(childAlignment) / 3;     // 0 upper, 1 middle, 2 lower
+    const int column = static_cast<int>(childAlignment) % 3;                 // 0 left, 1 centre, 2 right
+    const int row = static_cast<int>(childAlignment) / 3;                    // 0 upper, 1 middle, 2 lower
     const float alongShare = along == 0 ? column * 0.5f : (2 - row) * 0.5f;  // 0 at the start side
     const float acrossShare = across == 0 ? column * 0.5f : (2 - row) * 0.5f;
     const float free = innerSize[along] - total;
     // A row runs left to right; a column top to bottom.
-    float cursor = along == 0 ? innerMin.x + free * alongShare : innerMin.y + innerSize.y - free * (1 - alongShare);
+    float cursor =
+        along == 0 ? innerMin.x + free * alongShare : innerMin.y + innerSize.y - free * (1 - alongShare);
     for (RectTransform* child : children) {
         glm::vec2 size = child->sizeDelta;
         if (childForceExpand) size[across] = innerSize[across];

@@ -2,6 +2,8 @@
 
 namespace marrow {
 
-void Mask::Describe(Describer<Mask>& d) { d.Field("showMaskGraphic", &Mask::showMaskGraphic); }
+void Mask::Describe(Describer<Mask>& d) {
+    d.Field("showMaskGraphic", &Mask::showMaskGraphic);
+}
 
 }  // namespace marrow

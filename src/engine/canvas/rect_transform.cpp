@@ -54,7 +54,9 @@ void RectTransform::SetAnchor(AnchorPresets preset, float offsetX, float offsetY
     AnchorsOf(preset, anchorMin, anchorMax);
 }
 
-void RectTransform::SetPivot(PivotPresets preset) { PivotOf(preset, pivot); }
+void RectTransform::SetPivot(PivotPresets preset) {
+    PivotOf(preset, pivot);
+}
 
 void RectTransform::FillParent() {
     anchorMin = glm::vec2(0);
@@ -83,7 +85,8 @@ glm::mat4 VisualScale(const UiRect& r, float scale) {
 
 }  // namespace
 
-void RectTransform::Layout(const UiRect& parentRect, const glm::mat4& parentScreen, const glm::mat4& parentDraw) {
+void RectTransform::Layout(const UiRect& parentRect, const glm::mat4& parentScreen,
+                           const glm::mat4& parentDraw) {
     Transform& t = transform();
     glm::vec3 local = t.localPosition();
     // Someone moved the Transform since the last pass: the anchored position follows.
@@ -113,7 +116,8 @@ void RectTransform::LayoutAsRoot(glm::vec2 size, const glm::mat4& screen) {
 }
 
 void RectTransform::ScreenCorners(glm::vec2 out[4]) const {
-    const glm::vec2 c[4] = {rect_.min(), {rect_.x, rect_.y + rect_.height}, rect_.max(), {rect_.x + rect_.width, rect_.y}};
+    const glm::vec2 c[4] = {
+        rect_.min(), {rect_.x, rect_.y + rect_.height}, rect_.max(), {rect_.x + rect_.width, rect_.y}};
     for (int i = 0; i < 4; ++i) out[i] = glm::vec2(screenMatrix_ * glm::vec4(c[i], 0, 1));
 }
 
@@ -128,7 +132,9 @@ UiRect RectTransform::ScreenBounds() const {
     return UiRect::FromMinMax(lo, hi);
 }
 
-glm::vec2 RectTransform::ScreenCenter() const { return glm::vec2(screenMatrix_ * glm::vec4(rect_.center(), 0, 1)); }
+glm::vec2 RectTransform::ScreenCenter() const {
+    return glm::vec2(screenMatrix_ * glm::vec4(rect_.center(), 0, 1));
+}
 
 bool RectTransform::ScreenToLocal(glm::vec2 screen, glm::vec2& local) const {
     // The UI lies in its canvas plane: invert the 2D part of the matrix.

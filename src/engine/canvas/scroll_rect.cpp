@@ -32,7 +32,8 @@ namespace {
 // How far an over-pulled view moves for a pull beyond its end: less and less, never past the view.
 float RubberDelta(float over, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::abs(over) * ScrollRect::kRubberStiffness / viewSize + 1)) * viewSize * (over < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::abs(over) * ScrollRect::kRubberStiffness / viewSize + 1)) * viewSize *
+           (over < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped spring toward target, reaching it in about smoothTime seconds.
@@ -149,7 +150,9 @@ bool ScrollRect::ViewLocal(glm::vec2 screen, glm::vec2& local) const {
     return v != nullptr && v->ScreenToLocal(screen, local);
 }
 
-void ScrollRect::OnDragPossible(const PointerEvent&) { velocity_ = glm::vec2(0); }
+void ScrollRect::OnDragPossible(const PointerEvent&) {
+    velocity_ = glm::vec2(0);
+}
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     if (!isActiveAndEnabled()) return;
@@ -174,7 +177,9 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEvent&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -202,7 +207,8 @@ void ScrollRect::Update() {
                 velocity_[a] = 0;
             }
         }
-        if (movementType == ScrollMovement::Clamped) position += CalculateOffset(position - ContentPosition());
+        if (movementType == ScrollMovement::Clamped)
+            position += CalculateOffset(position - ContentPosition());
         SetContentPosition(position);
     }
     if (dragging_ && inertia) {

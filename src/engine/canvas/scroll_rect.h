@@ -33,7 +33,7 @@ public:
     bool horizontal = false;
     bool vertical = true;
     ScrollMovement movementType = ScrollMovement::Elastic;
-    float elasticity = 0.1f;        // seconds to spring back
+    float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after one second
     UiAction<glm::vec2> onValueChanged;

@@ -30,7 +30,9 @@ void Selectable::Describe(Describer<Selectable>& d) {
         .Field("fadeDuration", &Selectable::fadeDuration);
 }
 
-bool Selectable::IsInteractable() const { return interactable && GroupsAllowInteraction(object()); }
+bool Selectable::IsInteractable() const {
+    return interactable && GroupsAllowInteraction(object());
+}
 
 SelectionState Selectable::state() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -66,11 +68,19 @@ void Selectable::OnPointerDown(const PointerEvent&) {
     pointerInside_ = true;
 }
 
-void Selectable::OnPointerUp(const PointerEvent&) { pointerDown_ = false; }
-void Selectable::OnPointerEnter(const PointerEvent&) { pointerInside_ = true; }
-void Selectable::OnPointerExit(const PointerEvent&) { pointerInside_ = false; }
+void Selectable::OnPointerUp(const PointerEvent&) {
+    pointerDown_ = false;
+}
+void Selectable::OnPointerEnter(const PointerEvent&) {
+    pointerInside_ = true;
+}
+void Selectable::OnPointerExit(const PointerEvent&) {
+    pointerInside_ = false;
+}
 
-void Selectable::Update() { Apply(false); }
+void Selectable::Update() {
+    Apply(false);
+}
 
 void Selectable::Apply(bool instant) {
     const SelectionState s = state();

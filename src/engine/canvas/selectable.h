@@ -35,8 +35,8 @@ public:
     static constexpr std::string_view kTypeName = "Selectable";
     static void Describe(Describer<Selectable>& d);
 
-    static constexpr float kPressedScale = 0.92f;   // drawn size while held
-    static constexpr float kFadeDuration = 0.08f;   // seconds of real time
+    static constexpr float kPressedScale = 0.92f;  // drawn size while held
+    static constexpr float kFadeDuration = 0.08f;  // seconds of real time
 
     bool interactable = true;
     SelectionTransition transition = SelectionTransition::ColorTint;

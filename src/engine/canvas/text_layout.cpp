@@ -136,7 +136,9 @@ bool IsCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 
 // Whether a line may break between a and b (b starting the next line).
 bool BreakAllowed(char32_t a, char32_t b) {
@@ -151,7 +153,8 @@ struct Line {
     float width;
 };
 
-float Width(const Font& font, const std::vector<StyledChar>& s, std::size_t begin, std::size_t end, float size) {
+float Width(const Font& font, const std::vector<StyledChar>& s, std::size_t begin, std::size_t end,
+            float size) {
     float w = 0;
     char32_t previous = 0;
     for (std::size_t i = begin; i < end; ++i) {
@@ -202,8 +205,8 @@ std::vector<Line> BreakLines(const Font& font, const std::vector<StyledChar>& s,
     return lines;
 }
 
-TextLayout LayoutAt(const Font& font, const std::vector<StyledChar>& s, const TextSettings& settings, glm::vec4 box,
-                    float size) {
+TextLayout LayoutAt(const Font& font, const std::vector<StyledChar>& s, const TextSettings& settings,
+                    glm::vec4 box, float size) {
     TextLayout out;
     out.fontSize = size;
     const std::vector<Line> lines = BreakLines(font, s, size, settings.wrap, box.z);
@@ -224,7 +227,9 @@ TextLayout LayoutAt(const Font& font, const std::vector<StyledChar>& s, const Te
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const Line& l = lines[n];
         const float baseline = blockTop - ascent - advance * static_cast<float>(n);
-        float x = column == 0 ? box.x : column == 1 ? box.x + (box.z - l.width) * 0.5f : box.x + box.z - l.width;
+        float x = column == 0   ? box.x
+                  : column == 1 ? box.x + (box.z - l.width) * 0.5f
+                                : box.x + box.z - l.width;
         std::u32string text;
         char32_t previous = 0;
         for (std::size_t i = l.begin; i < l.end; ++i) {

@@ -9,13 +9,11 @@
 // box breaks where it overflows.
 #pragma once
 
-#include <span>
-#include <string_view>
-#include <utility>
-
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/font.h"
@@ -59,8 +57,8 @@ struct TextSettings {
     float lineSpacing = 1;  // multiplies the font's line height
     bool wrap = true;
     bool richText = true;
-    bool bestFit = true;   // shrink (never grow) until the text fits the box
-    float minSize = 22;    // the smallest size shrinking goes to
+    bool bestFit = true;  // shrink (never grow) until the text fits the box
+    float minSize = 22;   // the smallest size shrinking goes to
     TextAlignment alignment = TextAlignment::UpperLeft;
     glm::vec4 color{1};
 };

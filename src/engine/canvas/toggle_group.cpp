@@ -6,13 +6,17 @@
 
 namespace marrow {
 
-void ToggleGroup::Describe(Describer<ToggleGroup>& d) { d.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
+void ToggleGroup::Describe(Describer<ToggleGroup>& d) {
+    d.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+}
 
 void ToggleGroup::Register(Toggle& toggle) {
     if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.push_back(&toggle);
 }
 
-void ToggleGroup::Unregister(Toggle& toggle) { std::erase(toggles_, &toggle); }
+void ToggleGroup::Unregister(Toggle& toggle) {
+    std::erase(toggles_, &toggle);
+}
 
 void ToggleGroup::NotifyOn(Toggle& toggle) {
     const auto others = toggles_;

@@ -70,7 +70,9 @@ void ReadUiBindings(JsonView value, std::vector<UiBinding>& out, LoadContext& ct
 
 template <class... Args>
 struct FieldReader<UiAction<Args...>> {
-    static void Read(JsonView value, UiAction<Args...>& out, LoadContext& ctx) { ReadUiBindings(value, out.bindings, ctx); }
+    static void Read(JsonView value, UiAction<Args...>& out, LoadContext& ctx) {
+        ReadUiBindings(value, out.bindings, ctx);
+    }
 };
 
 }  // namespace marrow

@@ -17,10 +17,18 @@ Lookups& Get() {
 
 }  // namespace
 
-void UiAssets::SetSpriteLookup(SpriteLookup lookup) { Get().sprite = std::move(lookup); }
-void UiAssets::SetTextureLookup(TextureLookup lookup) { Get().texture = std::move(lookup); }
-void UiAssets::SetFontLookup(FontLookup lookup) { Get().font = std::move(lookup); }
-void UiAssets::SetDefaultFont(Font* font) { Get().defaultFont = font; }
+void UiAssets::SetSpriteLookup(SpriteLookup lookup) {
+    Get().sprite = std::move(lookup);
+}
+void UiAssets::SetTextureLookup(TextureLookup lookup) {
+    Get().texture = std::move(lookup);
+}
+void UiAssets::SetFontLookup(FontLookup lookup) {
+    Get().font = std::move(lookup);
+}
+void UiAssets::SetDefaultFont(Font* font) {
+    Get().defaultFont = font;
+}
 
 const Sprite* UiAssets::FindSprite(std::string_view name) {
     return Get().sprite ? Get().sprite(name) : nullptr;
@@ -35,9 +43,13 @@ Font* UiAssets::FindFont(std::string_view name) {
     return Get().font ? Get().font(name) : nullptr;
 }
 
-Font* UiAssets::DefaultFont() { return Get().defaultFont; }
+Font* UiAssets::DefaultFont() {
+    return Get().defaultFont;
+}
 
-void UiAssets::Reset() { Get() = Lookups{}; }
+void UiAssets::Reset() {
+    Get() = Lookups{};
+}
 
 void FieldReader<const Sprite*>::Read(JsonView value, const Sprite*& out, LoadContext& ctx) {
     if (value.IsNull()) {

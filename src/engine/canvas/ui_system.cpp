@@ -96,16 +96,24 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {
     engine.AtShutdown([] { g_ui.reset(); });
 }
 
-UiSystem::~UiSystem() { engine_.RemoveSystem(systemId_); }
+UiSystem::~UiSystem() {
+    engine_.RemoveSystem(systemId_);
+}
 
 void UiSystem::AddCanvas(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
 }
-void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
 void UiSystem::AddSelectable(Selectable& s) {
-    if (std::find(selectables_.begin(), selectables_.end(), &s) == selectables_.end()) selectables_.push_back(&s);
+    if (std::find(selectables_.begin(), selectables_.end(), &s) == selectables_.end())
+        selectables_.push_back(&s);
 }
-void UiSystem::RemoveSelectable(Selectable& s) { std::erase(selectables_, &s); }
+void UiSystem::RemoveSelectable(Selectable& s) {
+    std::erase(selectables_, &s);
+}
 
 // --- layout ---
 
@@ -115,7 +123,8 @@ void UiSystem::Refresh() {
     for (Canvas* c : canvases_) {
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : roots) {
         canvas->PlaceRoot(screen_);
         passes_.push_back({canvas, canvas->sortingOrder, {}});
@@ -135,7 +144,8 @@ void UiSystem::Visit(Object& object, Context context, int passIndex, const UiRec
                      const glm::mat4& parentScreen, const glm::mat4& parentDraw) {
     if (!object.activeSelf()) return;
     Canvas* canvas = object.Get<Canvas>();
-    const bool isRoot = canvas != nullptr && !passes_.empty() && passes_[static_cast<std::size_t>(passIndex)].canvas == canvas &&
+    const bool isRoot = canvas != nullptr && !passes_.empty() &&
+                        passes_[static_cast<std::size_t>(passIndex)].canvas == canvas &&
                         canvas->isRootCanvas();
     if (canvas != nullptr && canvas->enabled() && !isRoot && canvas->overrideSorting) {
         passes_.push_back({canvas, canvas->sortingOrder, {}});
@@ -293,7 +303,9 @@ std::vector<UiHit> UiSystem::Hits(glm::vec2 screen) const {
     return hits;
 }
 
-bool UiSystem::IsPointerOverUi(const Object* under) { return IsPointOverUi(engine_.input().pointer, under); }
+bool UiSystem::IsPointerOverUi(const Object* under) {
+    return IsPointOverUi(engine_.input().pointer, under);
+}
 
 bool UiSystem::IsPointOverUi(glm::vec2 screen, const Object* under) {
     for (const UiHit& hit : RaycastAll(screen)) {
@@ -341,7 +353,8 @@ std::vector<UiControl> UiSystem::ListControls() {
         }
         control.screen = {centre.x, screen_.y - centre.y};
         const glm::mat4& m = rt->screenMatrix();
-        control.size = {glm::length(glm::vec2(m[0])) * rt->rect().width, glm::length(glm::vec2(m[1])) * rt->rect().height};
+        control.size = {glm::length(glm::vec2(m[0])) * rt->rect().width,
+                        glm::length(glm::vec2(m[1])) * rt->rect().height};
         out.push_back(std::move(control));
     }
     return out;
@@ -358,7 +371,8 @@ std::vector<std::string> UiSystem::ListTexts() {
             std::string text = e.graphic->ShownText();
             if (text.empty()) continue;
             UiRect bounds = e.rect->ScreenBounds().Intersect(screenRect);
-            if (e.clip.enabled) bounds = bounds.Intersect({e.clip.rect.x, e.clip.rect.y, e.clip.rect.z, e.clip.rect.w});
+            if (e.clip.enabled)
+                bounds = bounds.Intersect({e.clip.rect.x, e.clip.rect.y, e.clip.rect.z, e.clip.rect.w});
             if (bounds.width <= 0 || bounds.height <= 0) continue;
             out.push_back(std::move(text));
         }
@@ -454,7 +468,8 @@ void UiSystem::Move(glm::vec2 position) {
         event.dragging = true;
         if (pressObject_ && pressObject_ != dragObject_) {
             // Something else takes the drag: the press is over, and no click can follow.
-            Deliver<PointerUpListener>(pressObject_.get(), [&](PointerUpListener& l) { l.OnPointerUp(event); });
+            Deliver<PointerUpListener>(pressObject_.get(),
+                                       [&](PointerUpListener& l) { l.OnPointerUp(event); });
             pressObject_.reset();
             clickObject_.reset();
             event.press.reset();

@@ -68,10 +68,10 @@ public:
     // A field that is not one member: the reader gets the whole component (a preset that sets two
     // members, say).
     Describer& Custom(std::string name, std::function<void(C&, JsonView, LoadContext&)> read) {
-        info_.fields.push_back({std::move(name), [read = std::move(read)](Component& c, JsonView v,
-                                                                           LoadContext& ctx) {
-                                    read(static_cast<C&>(c), v, ctx);
-                                }});
+        info_.fields.push_back(
+            {std::move(name), [read = std::move(read)](Component& c, JsonView v, LoadContext& ctx) {
+                 read(static_cast<C&>(c), v, ctx);
+             }});
         return *this;
     }
 

@@ -1,6 +1,7 @@
+#include "engine/canvas/label.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/canvas/label.h"
 #include "engine/canvas/text_layout.h"
 #include "ui_fixture.h"
 
@@ -40,18 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"你好，世界！好", 2, {"你", "好，", "世", "界！", "好"}},
         WrapCase{"一二三）」四", 3, {"一二", "三）」", "四"}},
         // An opening mark never ends a line: it goes down with what it opens.
-        WrapCase{"一二「三」", 3, {"一二", "「三」"}},
-        WrapCase{"甲乙（丙）丁", 3, {"甲乙", "（丙）", "丁"}},
+        WrapCase{"一二「三」", 3, {"一二", "「三」"}}, WrapCase{"甲乙（丙）丁", 3, {"甲乙", "（丙）", "丁"}},
         // Words of letters break at spaces, and the space is dropped at the break.
         WrapCase{"hello world", 6, {"hello", "world"}},
-        WrapCase{"go 关卡12开始", 4, {"go 关", "卡12开", "始"}},
-        WrapCase{"关卡12", 3, {"关卡", "12"}},
+        WrapCase{"go 关卡12开始", 4, {"go 关", "卡12开", "始"}}, WrapCase{"关卡12", 3, {"关卡", "12"}},
         // A word longer than the line breaks where it overflows.
         WrapCase{"abcdefgh", 3, {"abc", "def", "gh"}},
         // <br> and newlines break; other tags vanish.
         WrapCase{"甲<br>乙<b>丙</b>\n丁", 10, {"甲", "乙丙", "丁"}},
-        WrapCase{"<color=#FF0000>红</color>色", 10, {"红色"}},
-        WrapCase{"a<unknown>b", 20, {"a<unknown>b"}}));
+        WrapCase{"<color=#FF0000>红</color>色", 10, {"红色"}}, WrapCase{"a<unknown>b", 20, {"a<unknown>b"}}));
 
 TEST(TextLayoutTest, RichColoursAndAlignment) {
     BoxFont font;

@@ -12,8 +12,9 @@ namespace {
 
 struct ScreenCase {
     glm::vec2 screen;
-    glm::vec2 settingsCentre;  // an 88 x 88 button 60 units in from the top-right corner, pixels from top-left
-    glm::vec2 bannerSize;      // a bar stretched along the bottom, 110 units high, pixels
+    glm::vec2
+        settingsCentre;    // an 88 x 88 button 60 units in from the top-right corner, pixels from top-left
+    glm::vec2 bannerSize;  // a bar stretched along the bottom, 110 units high, pixels
     float scale;
 };
 
@@ -45,15 +46,16 @@ TEST_P(ScreenSizes, AnchorsHoldTheirCornersAndTheGameStaysCentred) {
 
 INSTANTIATE_TEST_SUITE_P(
     Canvas, ScreenSizes,
-    ::testing::Values(ScreenCase{{720, 1280}, {660, 60}, {720, 110}, 1},
-                      // Taller than the reference: the canvas grows taller, the corners stay put.
-                      ScreenCase{{720, 1680}, {660, 60}, {720, 110}, 1},
-                      // 3:4 exactly: the canvas grows wider.
-                      ScreenCase{{960, 1280}, {900, 60}, {960, 110}, 1},
-                      // Wider than 3:4: a centred 3:4 strip of 810 pixels, scaled by 1080 / 1280.
-                      ScreenCase{{1920, 1080}, {555 + 810 - 60 * 0.84375f, 60 * 0.84375f}, {810, 110 * 0.84375f}, 0.84375f},
-                      // Double density: everything twice as large.
-                      ScreenCase{{1440, 2560}, {1320, 120}, {1440, 220}, 2}));
+    ::testing::Values(
+        ScreenCase{{720, 1280}, {660, 60}, {720, 110}, 1},
+        // Taller than the reference: the canvas grows taller, the corners stay put.
+        ScreenCase{{720, 1680}, {660, 60}, {720, 110}, 1},
+        // 3:4 exactly: the canvas grows wider.
+        ScreenCase{{960, 1280}, {900, 60}, {960, 110}, 1},
+        // Wider than 3:4: a centred 3:4 strip of 810 pixels, scaled by 1080 / 1280.
+        ScreenCase{{1920, 1080}, {555 + 810 - 60 * 0.84375f, 60 * 0.84375f}, {810, 110 * 0.84375f}, 0.84375f},
+        // Double density: everything twice as large.
+        ScreenCase{{1440, 2560}, {1320, 120}, {1440, 220}, 2}));
 
 TEST(CanvasScalerTest, MatchModes) {
     CanvasScaler scaler;
@@ -162,7 +164,8 @@ protected:
     static float Area(const CanvasDrawList& list) {
         float area = 0;
         for (std::size_t i = 0; i + 2 < list.vertices.size(); i += 3) {
-            const glm::vec2 a = list.vertices[i].position, b = list.vertices[i + 1].position, c = list.vertices[i + 2].position;
+            const glm::vec2 a = list.vertices[i].position, b = list.vertices[i + 1].position,
+                            c = list.vertices[i + 2].position;
             area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
         }
         return area;
@@ -280,7 +283,7 @@ TEST_F(ClipTest, RectMaskClipsDrawingAndPresses) {
     Object& view = MakeElement(canvas, "view", glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {200, 200});
     view.Add<RectMask>();
     int inside = 0, outside = 0;
-    MakeButton(view, "half", {100, 0}, {100, 100}, &inside);  // half out to the right
+    MakeButton(view, "half", {100, 0}, {100, 100}, &inside);   // half out to the right
     MakeButton(view, "gone", {300, 0}, {100, 100}, &outside);  // wholly out
     const CanvasDrawList& list = ui().BuildDrawLists().front();
     ASSERT_EQ(list.vertices.size(), 6u);  // the one out of view is not drawn

@@ -18,14 +18,16 @@ namespace {
 using RoutingTest = UiFixture;
 
 // Screen points from the top-left corner for elements placed from the canvas centre (y up).
-glm::vec2 At(glm::vec2 fromCentre) { return {360 + fromCentre.x, 640 - fromCentre.y}; }
+glm::vec2 At(glm::vec2 fromCentre) {
+    return {360 + fromCentre.x, 640 - fromCentre.y};
+}
 
 TEST_F(RoutingTest, TheTopmostElementTakesThePress) {
     Object& pages = MakeCanvas("UIRoot", 0);
     Object& dialogs = MakeCanvas("Dialogs", 10);
     int under = 0, later = 0, onTop = 0;
     MakeButton(pages, "under", {0, 0}, {200, 200}, &under);
-    MakeButton(pages, "later", {100, 0}, {200, 200}, &later);   // a later sibling is drawn over
+    MakeButton(pages, "later", {100, 0}, {200, 200}, &later);    // a later sibling is drawn over
     MakeButton(dialogs, "onTop", {200, 0}, {200, 200}, &onTop);  // a higher sorting order is over both
     Tap(At({-50, 0}));
     Tap(At({50, 0}));
@@ -82,7 +84,8 @@ TEST_F(RoutingTest, AClickNeedsPressAndReleaseOnTheSameControl) {
     Press(At({-150, 0}));
     EXPECT_EQ(first.state(), SelectionState::Pressed);
     for (int i = 0; i < 20; ++i) Frame();
-    EXPECT_NEAR(first.object().Get<RectTransform>()->visualScale, Selectable::kPressedScale, 1e-3);  // squashed
+    EXPECT_NEAR(first.object().Get<RectTransform>()->visualScale, Selectable::kPressedScale,
+                1e-3);  // squashed
     MoveTo(At({150, 0}));
     EXPECT_EQ(first.state(), SelectionState::Normal);  // the finger left it
     Release();
@@ -110,7 +113,9 @@ TEST_F(RoutingTest, AScrollViewTakesTheDragPastTheThreshold) {
     scroll.content = content.Get<RectTransform>();
     scroll.inertia = false;
     std::vector<int> clicks(10, 0);
-    for (int i = 0; i < 10; ++i) MakeButton(content, "item" + std::to_string(i), {0, 0}, {0, 120}, &clicks[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 10; ++i)
+        MakeButton(content, "item" + std::to_string(i), {0, 0}, {0, 120},
+                   &clicks[static_cast<std::size_t>(i)]);
     ui().Refresh();
     // The first item sits at the top of the view: rows of 120 from 200 above the centre.
     Tap(At({0, 140}));
@@ -258,7 +263,8 @@ TEST_F(RoutingTest, DropdownListsItsOptionsAboveEverything) {
     for (const UiControl& c : ui().ListControls()) paths.push_back(c.pathInCanvas);
     // The list covers the dropdown itself with its blocker, so only the list's buttons are reachable.
     EXPECT_EQ(paths, (std::vector<std::string>{"Dropdown List/Blocker", "Dropdown List/List/Item 0: 普通",
-                                               "Dropdown List/List/Item 1: 挑战", "Dropdown List/List/Item 2: 编辑"}));
+                                               "Dropdown List/List/Item 1: 挑战",
+                                               "Dropdown List/List/Item 2: 编辑"}));
     Tap(At({0, -30 - 60 - 30}));  // the second row below the dropdown
     EXPECT_FALSE(dropdown.isShown());
     EXPECT_EQ(chosen, 1);

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -52,8 +52,9 @@ public:
 class UiFixture : public ::testing::Test {
 protected:
     explicit UiFixture(glm::vec2 screen = {720, 1280})
-        : assetsDir_(std::filesystem::temp_directory_path() / ("marrow_ui_" + std::to_string(::getpid()) + "_" +
-                                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+        : assetsDir_(std::filesystem::temp_directory_path() /
+                     ("marrow_ui_" + std::to_string(::getpid()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name())),
           engine_(clock_, 1, MakeAssets()) {
         RegisterCanvasComponents();
         UiAssets::SetDefaultFont(&font_);
@@ -123,7 +124,8 @@ protected:
         return o;
     }
     // A button centred at a point of its parent (from the parent's centre, y up), counting clicks.
-    Button& MakeButton(Object& parent, const std::string& name, glm::vec2 position, glm::vec2 size, int* clicks) {
+    Button& MakeButton(Object& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
+                       int* clicks) {
         Object& o = MakeElement(parent, name, glm::vec2(0.5f), glm::vec2(0.5f), position, size);
         o.Add<Image>();
         Button& b = o.Add<Button>();
