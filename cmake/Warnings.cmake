@@ -26,7 +26,6 @@ function(dunmarrow_add_subfolders dir)
     list(SORT children)
     foreach(child IN LISTS children)
         if(EXISTS ${dir}/${child}/CMakeLists.txt)
-            # DIR may lie below the calling folder (tests/engine from tests/): keep the same layout.
             file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${dir}/${child})
             add_subdirectory(${dir}/${child} ${CMAKE_CURRENT_BINARY_DIR}/${relative})
         endif()
