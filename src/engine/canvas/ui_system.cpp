@@ -143,7 +143,35 @@ void UiSystem::Refresh() {
 void UiSystem::Visit(Object& object, Context context, int passIndex, const UiRect& parentRect,
                      const glm::mat4& parentScreen, const glm::mat4& parentDraw) {
     if (!object.activeSelf()) return;
-    Canvas* canvas = object.Get<Canvas>();
+    // One look at the components finds every part the pass needs (exact types by typeid, which is
+    // much cheaper than a cast; graphics and layout groups come in several kinds).
+    Canvas* canvas = nullptr;
+    RectTransform* rt = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+    const CanvasGroup* canvasGroup = nullptr;
+    Graphic* graphic = nullptr;
+    const Mask* mask = nullptr;
+    const RectMask* rectMask = nullptr;
+    for (const auto& c : object.components()) {
+        Component* p = c.get();
+        if (!p->alive()) continue;
+        const std::type_info& type = typeid(*p);
+        if (type == typeid(RectTransform)) {
+            if (rt == nullptr) rt = static_cast<RectTransform*>(p);
+        } else if (type == typeid(Canvas)) {
+            if (canvas == nullptr) canvas = static_cast<Canvas*>(p);
+        } else if (type == typeid(CanvasGroup)) {
+            if (canvasGroup == nullptr && p->enabled()) canvasGroup = static_cast<CanvasGroup*>(p);
+        } else if (type == typeid(Mask)) {
+            if (mask == nullptr && p->enabled()) mask = static_cast<Mask*>(p);
+        } else if (type == typeid(RectMask)) {
+            if (rectMask == nullptr && p->enabled()) rectMask = static_cast<RectMask*>(p);
+        } else if (auto* g = dynamic_cast<Graphic*>(p)) {
+            if (graphic == nullptr && g->enabled()) graphic = g;
+        } else if (auto* l = dynamic_cast<LayoutGroup*>(p)) {
+            if (layoutGroup == nullptr && l->enabled()) layoutGroup = l;
+        }
+    }
     const bool isRoot = canvas != nullptr && !passes_.empty() &&
                         passes_[static_cast<std::size_t>(passIndex)].canvas == canvas &&
                         canvas->isRootCanvas();
@@ -151,16 +179,13 @@ void UiSystem::Visit(Object& object, Context context, int passIndex, const UiRec
         passes_.push_back({canvas, canvas->sortingOrder, {}});
         passIndex = static_cast<int>(passes_.size()) - 1;
     }
-    RectTransform* rt = object.Get<RectTransform>();
     UiRect rect = parentRect;
     glm::mat4 screen = parentScreen, draw = parentDraw;
     if (rt != nullptr) {
         if (!isRoot) rt->Layout(parentRect, parentScreen, parentDraw);
-        if (LayoutGroup* group = object.Get<LayoutGroup>(); group != nullptr && group->enabled()) {
-            if (group->Arrange(*rt)) {
-                if (!isRoot) rt->Layout(parentRect, parentScreen, parentDraw);
-                group->Arrange(*rt);
-            }
+        if (layoutGroup != nullptr && layoutGroup->Arrange(*rt)) {
+            if (!isRoot) rt->Layout(parentRect, parentScreen, parentDraw);
+            layoutGroup->Arrange(*rt);
         }
         rect = rt->rect();
         screen = rt->screenMatrix();
@@ -170,24 +195,16 @@ void UiSystem::Visit(Object& object, Context context, int passIndex, const UiRec
         screen = parentScreen * local;
         draw = parentDraw * local;
     }
-    if (const CanvasGroup* group = object.Get<CanvasGroup>(); group != nullptr && group->enabled()) {
-        if (group->ignoreParentGroups) {
-            context.alpha = group->alpha;
-            context.blocks = group->blocksRaycasts;
+    if (canvasGroup != nullptr) {
+        if (canvasGroup->ignoreParentGroups) {
+            context.alpha = canvasGroup->alpha;
+            context.blocks = canvasGroup->blocksRaycasts;
         } else {
-            context.alpha *= group->alpha;
-            context.blocks = context.blocks && group->blocksRaycasts;
+            context.alpha *= canvasGroup->alpha;
+            context.blocks = context.blocks && canvasGroup->blocksRaycasts;
         }
     }
-    Graphic* graphic = nullptr;
-    for (const auto& c : object.components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g != nullptr && g->enabled() && g->alive()) {
-            graphic = g;
-            break;
-        }
-    }
-    const Mask* mask = object.Get<Mask>();
-    const bool masking = mask != nullptr && mask->enabled() && graphic != nullptr && rt != nullptr;
+    const bool masking = mask != nullptr && graphic != nullptr && rt != nullptr;
     auto entry = [&](Entry::Kind kind) {
         Entry e;
         e.kind = kind;
@@ -219,8 +236,7 @@ void UiSystem::Visit(Object& object, Context context, int passIndex, const UiRec
         clipTo(rt->ScreenBounds(), false);
         inner.clip.maskDepth += 1;
     }
-    if (const RectMask* rm = object.Get<RectMask>(); rm != nullptr && rm->enabled() && rt != nullptr)
-        clipTo(rt->ScreenBounds(), true);
+    if (rectMask != nullptr && rt != nullptr) clipTo(rt->ScreenBounds(), true);
 
     // Children are visited by index: layout never changes the hierarchy.
     const auto& children = object.children();
