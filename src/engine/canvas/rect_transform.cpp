@@ -21,8 +21,9 @@ void RectTransform::Describe(Describer<RectTransform>& d) {
         .Field("sizeDelta", &RectTransform::sizeDelta);
     // "anchors": a preset by name sets both anchors at once; "pivotPreset" the pivot.
     d.Custom("anchors", [](RectTransform& rt, JsonView v, LoadContext& ctx) {
-        FieldReader<AnchorPresets>::Read(v, rt.anchorPreset, ctx);
-        AnchorsOf(rt.anchorPreset, rt.anchorMin, rt.anchorMax);
+        AnchorPresets preset = AnchorPresets::BottomStretch;
+        FieldReader<AnchorPresets>::Read(v, preset, ctx);
+        AnchorsOf(preset, rt.anchorMin, rt.anchorMax);
     });
     d.Custom("pivotPreset", [](RectTransform& rt, JsonView v, LoadContext& ctx) {
         PivotPresets p = PivotPresets::MiddleCenter;

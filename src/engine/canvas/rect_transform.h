@@ -43,8 +43,6 @@ public:
     glm::vec2 pivot{0.5f};
     glm::vec2 anchoredPosition{0};
     glm::vec2 sizeDelta{100};
-    // Never read by layout: a template may name a preset instead of the four anchors.
-    AnchorPresets anchorPreset = AnchorPresets::BottomStretch;
 
     // The edges' offsets from the anchors: lower-left and upper-right corners.
     glm::vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }

@@ -99,12 +99,15 @@ void Selectable::Apply(bool instant) {
     if (RectTransform* rt = object().Get<RectTransform>()) rt->visualScale = scale_;
     if (transition == SelectionTransition::SpriteSwap && spriteKnown_) {
         if (auto* image = dynamic_cast<Image*>(g)) {
+            // In the normal state the image's sprite is the normal one, whoever set it last.
+            if (shown_ == SelectionState::Normal) normalSprite_ = image->sprite;
             const Sprite* swap = s == SelectionState::Pressed    ? pressedSprite
                                  : s == SelectionState::Disabled ? disabledSprite
                                                                  : nullptr;
             image->sprite = swap != nullptr ? swap : normalSprite_;
         }
     }
+    shown_ = s;
 }
 
 }  // namespace marrow

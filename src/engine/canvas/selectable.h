@@ -74,6 +74,7 @@ private:
     bool pointerInside_ = false;
     const Sprite* normalSprite_ = nullptr;
     bool spriteKnown_ = false;
+    SelectionState shown_ = SelectionState::Normal;  // the state the last Apply showed
     glm::vec4 tint_{1};
     float scale_ = 1;
 };

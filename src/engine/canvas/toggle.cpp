@@ -57,7 +57,8 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::ShowGraphic() {
-    if (Graphic* g = graphic.get()) g->object().SetActive(isOn);
+    // The mark's graphic is switched, not its object: it may carry the toggle itself or children.
+    if (Graphic* g = graphic.get()) g->SetEnabled(isOn);
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {

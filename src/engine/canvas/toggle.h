@@ -1,4 +1,4 @@
-// An on/off control: a tap flips it; its graphic (a check mark) shows while it is on. In a group, one
+// An on/off control: a tap flips it; its graphic (a check mark) is drawn while it is on. In a group, one
 // toggle is on at a time.
 #pragma once
 

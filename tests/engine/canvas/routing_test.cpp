@@ -195,11 +195,11 @@ TEST_F(RoutingTest, TogglesInAGroupKeepOneOn) {
         toggles.push_back(&t);
     }
     Frame();
-    EXPECT_FALSE(toggles[1]->graphic->object().activeSelf());
+    EXPECT_FALSE(toggles[1]->graphic->enabled());
     Tap(At({0, 0}));
     EXPECT_FALSE(toggles[0]->isOn);
     EXPECT_TRUE(toggles[1]->isOn);
-    EXPECT_TRUE(toggles[1]->graphic->object().activeSelf());
+    EXPECT_TRUE(toggles[1]->graphic->enabled());
     EXPECT_EQ(changes, (std::vector<int>{1, 1, 0}));
     // The one that is on stays on when tapped: a group without switching off always has one.
     Tap(At({0, 0}));
