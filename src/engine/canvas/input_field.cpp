@@ -32,17 +32,20 @@ void InputField::Describe(Describer<InputField>& d) {
 
 void InputField::Awake() {
     Selectable::Awake();
-    if (Label* label = textComponent.get()) {
-        label->richText = false;  // what the player types is shown as typed
-        Object& caret = label->object().CreateChild("Caret");
-        RectTransform& rt = caret.Add<RectTransform>();
-        rt.pivot = {0, 0};
-        Image& image = caret.Add<Image>();
-        image.raycastTarget = false;
-        caret.SetActive(false);
-        caret_ = &caret;
-    }
     ShowText();
+}
+
+void InputField::EnsureCaret() {
+    Label* label = textComponent.get();
+    if (label == nullptr || caret_) return;
+    label->richText = false;  // what the player types is shown as typed
+    Object& caret = label->object().CreateChild("Caret");
+    RectTransform& rt = caret.Add<RectTransform>();
+    rt.pivot = {0, 0};
+    Image& image = caret.Add<Image>();
+    image.raycastTarget = false;
+    caret.SetActive(false);
+    caret_ = &caret;
 }
 
 void InputField::OnDisable() {
@@ -83,6 +86,8 @@ void InputField::ShowText() {
 
 void InputField::ActivateInputField() {
     if (!IsInteractable()) return;
+    EnsureCaret();
+    ShowText();
     focused_ = true;
 }
 
@@ -106,9 +111,7 @@ void InputField::PlaceCaret() {
     Label* label = textComponent.get();
     if (caret == nullptr || label == nullptr) return;
     const double now = Engine::Current().realTime();
-    const bool on = std::fmod(now, 2.0 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
-    caret->SetActive(on);
-    if (!on) return;
+    caret->SetActive(std::fmod(now, 2.0 * kCaretBlinkSeconds) < kCaretBlinkSeconds);
     const TextLayout& laid = label->layout();
     const Font* font = label->usedFont();
     const float size = laid.fontSize > 0 ? laid.fontSize : label->fontSize;

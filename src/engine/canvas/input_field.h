@@ -53,6 +53,7 @@ private:
     std::string Filter(std::string_view value) const;
     void Set(std::string value, bool notify);
     void ShowText();
+    void EnsureCaret();
     void PlaceCaret();
     std::string text_;
     bool focused_ = false;

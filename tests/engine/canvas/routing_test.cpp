@@ -222,9 +222,6 @@ TEST_F(RoutingTest, InputFieldTakesDigitsUpToItsLimit) {
     input.characterLimit = 4;
     std::string ended;
     input.onEndEdit.AddListener([&ended](const std::string& s) { ended = s; });
-    // Re-wake after wiring, as a template would have it wired before waking.
-    field.SetActive(false);
-    field.SetActive(true);
     engine().input().text = "12";
     Frame();
     EXPECT_EQ(input.text(), "");  // typing before a tap goes nowhere
@@ -236,6 +233,10 @@ TEST_F(RoutingTest, InputFieldTakesDigitsUpToItsLimit) {
     Frame();
     EXPECT_EQ(input.text(), "1234");
     EXPECT_EQ(label.text, "1234");
+    // The caret blinks after the text: the label's 4 glyphs of 32 units start at its left edge.
+    Object* caret = text.Find("Caret");
+    ASSERT_NE(caret, nullptr);
+    EXPECT_NEAR(caret->Get<RectTransform>()->anchoredPosition.x, 4 * 32, 1e-3);
     engine().input().keysPressed = {"backspace"};
     Frame();
     EXPECT_EQ(input.text(), "123");
@@ -269,6 +270,69 @@ TEST_F(RoutingTest, DropdownListsItsOptionsAboveEverything) {
     EXPECT_FALSE(dropdown.isShown());
     EXPECT_EQ(chosen, 1);
     EXPECT_EQ(dropdown.captionText->text, "挑战");
+}
+
+TEST_F(RoutingTest, SlidersFollowTheFingerInTheirDirection) {
+    Object& canvas = MakeCanvas("UIRoot");
+    struct Row {
+        SliderDirection direction;
+        glm::vec2 size;
+        glm::vec2 press;  // from the slider's centre, y up
+        float value;
+    };
+    const Row rows[] = {
+        {SliderDirection::LeftToRight, {400, 40}, {100, 0}, 0.75f},
+        {SliderDirection::RightToLeft, {400, 40}, {100, 0}, 0.25f},
+        {SliderDirection::BottomToTop, {40, 400}, {0, -100}, 0.25f},
+        {SliderDirection::TopToBottom, {40, 400}, {0, -100}, 0.75f},
+    };
+    for (const Row& r : rows) {
+        Object& o = MakeElement(canvas, "volume", glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, r.size);
+        o.Add<Image>();
+        Object& fill = MakeElement(o, "fill", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        Slider& slider = o.Add<Slider>();
+        slider.direction = r.direction;
+        slider.fillRect = fill.Get<RectTransform>();
+        float told = -1;
+        slider.onValueChanged.AddListener([&told](float v) { told = v; });
+        Press(At(r.press));
+        EXPECT_NEAR(slider.value(), r.value, 1e-4) << static_cast<int>(r.direction);
+        EXPECT_NEAR(told, r.value, 1e-4);
+        // Dragged past its end, it stops at the end.
+        MoveTo(At(r.press * 10.0f));
+        Release();
+        const float end =
+            r.direction == SliderDirection::LeftToRight || r.direction == SliderDirection::TopToBottom ? 1
+                                                                                                       : 0;
+        EXPECT_NEAR(slider.value(), end, 1e-4);
+        ui().Refresh();
+        const UiRect bar = fill.Get<RectTransform>()->ScreenBounds();
+        EXPECT_NEAR(bar.width * bar.height, end * r.size.x * r.size.y, 1e-2);
+        Object::Destroy(&o);
+        Frame();
+    }
+}
+
+TEST_F(RoutingTest, ACanvasBoundToACameraStandsInTheWorldAndStillTakesPresses) {
+    Object& camera = engine().activeScene().CreateObject("Main Camera");
+    // A camera at the origin looking along +z, with 0.01 world units a pixel at the canvas's plane.
+    Canvas::SetPlacementLookup([](const Object&, float distance, glm::vec2, CanvasPlacement& placement) {
+        placement.center = {0, 0, distance};
+        placement.unitsPerPixel = 0.01f;
+        return true;
+    });
+    Object& root = MakeCanvas("UIRoot");
+    root.Get<Canvas>()->SetCamera(&camera);
+    int clicks = 0;
+    Button& button = MakeButton(root, "btnStart", {100, 200}, {200, 100}, &clicks);
+    ui().Refresh();
+    const glm::vec3 world = button.transform().position();
+    EXPECT_NEAR(world.x, 1.0f, 1e-4);
+    EXPECT_NEAR(world.y, 2.0f, 1e-4);
+    EXPECT_NEAR(world.z, 100.0f, 1e-4);
+    Tap(At({100, 200}));
+    EXPECT_EQ(clicks, 1);
+    Canvas::SetPlacementLookup({});
 }
 
 // --- templates ---
