@@ -34,13 +34,11 @@ UiCommand& UiMeshBuilder::Command() {
 }
 
 void UiMeshBuilder::Vertex(glm::vec2 p, glm::vec2 uv, glm::vec4 color) {
-    UiCommand& command = Command();
-    if (first_ < 0) first_ = static_cast<int>(list_.vertices.size());
-    const glm::vec4 screen = toScreen_ * glm::vec4(p, 0, 1);
+    // The canvas lies in a plane: only the 2D part of the matrix moves a point.
+    const glm::vec2 screen =
+        glm::vec2(toScreen_[0]) * p.x + glm::vec2(toScreen_[1]) * p.y + glm::vec2(toScreen_[3]);
     color.w *= alpha_;
-    list_.vertices.push_back({glm::vec2(screen), uv, color});
-    ++command.count;
-    ++written_;
+    list_.vertices.push_back({screen, uv, color});
 }
 
 void UiMeshBuilder::Quad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color) {
@@ -59,7 +57,11 @@ void UiMeshBuilder::Quad(const glm::vec2 pos[4], const glm::vec2 uv[4], glm::vec
 }
 
 void UiMeshBuilder::Triangle(const glm::vec2 pos[3], const glm::vec2 uv[3], glm::vec4 color) {
+    UiCommand& command = Command();
+    if (first_ < 0) first_ = static_cast<int>(list_.vertices.size());
     for (int i = 0; i < 3; ++i) Vertex(pos[i], uv[i], color);
+    command.count += 3;
+    written_ += 3;
 }
 
 }  // namespace marrow
