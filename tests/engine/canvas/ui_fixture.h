@@ -1,5 +1,5 @@
 // What the canvas tests share: a clock stepped by hand, a font of fixed square glyphs, an engine with
-// an empty scene, and helpers that build elements and move the pointer.
+// an empty scene, and functions that build elements and move the pointer.
 #pragma once
 
 #include <gtest/gtest.h>
