@@ -63,6 +63,11 @@ const TextLayout& Label::layout() {
     cachedFont_ = f;
     cachedSettings_ = settings;
     layout_ = f != nullptr ? LayoutText(*f, text, settings, box) : TextLayout{};
+    // Text must never spill out of its box: say so once for each text that does, so that a check of
+    // the log finds the page to fix.
+    if (!layout_.fits && box.z > 0 && box.w > 0)
+        LogWarning("Label '{}': \"{}\" does not fit its {}x{} box even at size {}", object().Path(), text,
+                   box.z, box.w, layout_.fontSize);
     return layout_;
 }
 

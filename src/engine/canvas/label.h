@@ -1,6 +1,7 @@
 // Text drawn from a Font inside its rectangle (see text_layout.h for breaking and fitting).
 //
-// The text shrinks to fit its box by default (down to minSize), so it never overflows. Glyphs are
+// The text shrinks to fit its box by default (down to minSize), so it never overflows; a text that
+// does not fit even then is logged as a warning, once for each text and box. Glyphs are
 // asked from the font at the size they cover on screen, so they stay sharp at every scale. An outline
 // is drawn under the fill when outlineWidth is above 0.
 #pragma once
