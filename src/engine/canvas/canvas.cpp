@@ -64,7 +64,6 @@ void Canvas::SetCamera(Object* camera) {
 }
 
 void Canvas::OnEnable() {
-    if (object().Get<RectTransform>() == nullptr) object().Add<RectTransform>();
     UiSystem::Get().AddCanvas(*this);
 }
 
@@ -73,7 +72,8 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::PlaceRoot(glm::vec2 screen) {
-    RectTransform& rt = *object().Get<RectTransform>();
+    RectTransform* own = object().Get<RectTransform>();
+    RectTransform& rt = own != nullptr ? *own : object().Add<RectTransform>();
     CanvasScaler::Fit fit = CanvasScaler::Fit{{0, 0, screen.x, screen.y}, 1};
     if (const CanvasScaler* scaler = object().Get<CanvasScaler>(); scaler != nullptr && scaler->enabled())
         fit = scaler->Compute(screen);

@@ -1,6 +1,5 @@
 #include "engine/canvas/graphic.h"
 
-#include "engine/scene/log.h"
 #include "engine/scene/object.h"
 
 namespace marrow {
@@ -16,12 +15,6 @@ RectTransform* Graphic::rectTransform() const {
 bool Graphic::HitTest(glm::vec2 screen) const {
     const RectTransform* rt = rectTransform();
     return rt != nullptr && rt->ContainsScreenPoint(screen);
-}
-
-void Graphic::OnEnable() {
-    // A graphic without a rectangle would be laid out nowhere: give it one, as a template that forgot
-    // it means a full-size element.
-    if (rectTransform() == nullptr) object().Add<RectTransform>();
 }
 
 }  // namespace marrow

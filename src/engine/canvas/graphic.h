@@ -23,7 +23,8 @@ public:
     glm::vec4 color{1};
     bool raycastTarget = true;
 
-    // The rectangle of the same object (every graphic needs one).
+    // The rectangle of the same object. Every graphic needs one; the canvas gives one to a graphic
+    // that has none when it first lays it out (a full-size element), so add yours before then.
     RectTransform* rectTransform() const;
 
     // Writes the graphic's triangles, in its own space, through the builder.
@@ -34,9 +35,6 @@ public:
     virtual std::string ShownText() const { return {}; }
     // The tint a selectable's colour transition applies on top of color.
     glm::vec4 tint{1};
-
-protected:
-    void OnEnable() override;
 };
 
 }  // namespace marrow

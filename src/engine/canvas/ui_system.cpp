@@ -172,6 +172,13 @@ void UiSystem::Visit(Object& object, Context context, int passIndex, const UiRec
             if (layoutGroup == nullptr && l->enabled()) layoutGroup = l;
         }
     }
+    // A graphic or canvas without a rectangle is a full-size element (see Graphic::rectTransform).
+    if (rt == nullptr && (graphic != nullptr || canvas != nullptr)) {
+        rt = &object.Add<RectTransform>();
+        rt->anchorMin = glm::vec2(0);
+        rt->anchorMax = glm::vec2(1);
+        rt->sizeDelta = glm::vec2(0);
+    }
     const bool isRoot = canvas != nullptr && !passes_.empty() &&
                         passes_[static_cast<std::size_t>(passIndex)].canvas == canvas &&
                         canvas->isRootCanvas();
