@@ -339,13 +339,13 @@ float ParticleSystem::ParticleSize(const Particle& p) const {
 }
 
 const Texture* ParticleSystem::texture() const {
-    if (sprite != nullptr) return sprite->texture;
+    if (sprite.sprite != nullptr) return sprite->texture;
     if (material && material->mainTexture() != nullptr) return material->mainTexture();
     return &DotTexture();
 }
 
 glm::vec4 ParticleSystem::uvRect() const {
-    return sprite != nullptr ? sprite->uv : glm::vec4(0, 0, 1, 1);
+    return sprite.sprite != nullptr ? sprite->uv : glm::vec4(0, 0, 1, 1);
 }
 
 void ParticleSystem::Collect(DrawCollector& out) const {
@@ -362,7 +362,7 @@ void ParticleSystem::Collect(DrawCollector& out) const {
         simulationSpace == SimulationSpace::World ? glm::mat4(1) : transform().localToWorld();
     const glm::vec3 scale = transform().lossyScale();
     const float sizeScale = simulationSpace == SimulationSpace::World ? 1.0f : std::abs(scale.x);
-    const glm::vec4 uv = sprite != nullptr ? uvRect() : glm::vec4(0, 0, 1, 1);
+    const glm::vec4 uv = uvRect();
     // Farthest first, so blended particles overlap right.
     std::vector<std::pair<float, const Particle*>> order;
     order.reserve(particles_.size());

@@ -15,14 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/atlas_sprite.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_values.h"
 #include "engine/render/renderer.h"
 
 namespace marrow {
-
-struct Sprite;
 
 enum class ParticleShape { Point, Sphere, Hemisphere, Cone, Box, Circle };
 enum class SimulationSpace { Local, World };
@@ -74,7 +73,7 @@ public:
     Gradient colorOverLifetime;
     Curve sizeOverLifetime;
     // Drawing: a sprite, or the material's texture (nullptr: soft round dots).
-    const Sprite* sprite = nullptr;
+    AtlasSprite sprite;
     std::shared_ptr<Material> material;
 
     void Play(bool withChildren = true);

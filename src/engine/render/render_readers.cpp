@@ -25,7 +25,7 @@ RenderResources& Resources(LoadContext&) {
 
 }  // namespace
 
-void FieldReader<const Sprite*>::Read(JsonView value, const Sprite*& out, LoadContext& ctx) {
+void FieldReader<AtlasSprite>::Read(JsonView value, AtlasSprite& out, LoadContext& ctx) {
     if (value.IsNull()) {
         out = nullptr;
         return;
@@ -33,7 +33,7 @@ void FieldReader<const Sprite*>::Read(JsonView value, const Sprite*& out, LoadCo
     if (!value.IsString()) ctx.Fail("expected a sprite name");
     const std::string name = value.AsString();
     out = Resources(ctx).FindSprite(name);
-    if (out == nullptr) ctx.Fail("no sprite '" + name + "'");
+    if (out.sprite == nullptr) ctx.Fail("no sprite '" + name + "'");
 }
 
 void FieldReader<std::shared_ptr<Material>>::Read(JsonView value, std::shared_ptr<Material>& out,

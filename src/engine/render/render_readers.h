@@ -1,5 +1,5 @@
 // How templates name what the renderer draws (see field_reader.h):
-//   const Sprite*               "btn_go": a sprite of the atlas
+//   AtlasSprite                 "btn_go": a sprite of the atlas (atlas_sprite.h)
 //   shared_ptr<Material>        "materials/rope_yellow" (a file), or an inline { "shader": ... }
 //   shared_ptr<Mesh>            "sphere", "meshes/knob.obj"
 //   shared_ptr<Texture>         "textures/strands.png"
@@ -12,17 +12,16 @@
 
 #include <memory>
 
+#include "engine/render/atlas_sprite.h"
 #include "engine/render/particle_values.h"
 #include "engine/scene/field_reader.h"
 
 namespace marrow {
 
-struct Sprite;
 class Material;
 class Mesh;
 class Texture;
 
-MARROW_FIELD_READER(const Sprite*);
 MARROW_FIELD_READER(std::shared_ptr<Material>);
 MARROW_FIELD_READER(std::shared_ptr<Mesh>);
 MARROW_FIELD_READER(std::shared_ptr<Texture>);

@@ -24,15 +24,15 @@ constexpr std::array<std::pair<std::string_view, TextAnchor>, 9> kAnchorNames{{
     {"LowerCenter", TextAnchor::LowerCenter},
     {"LowerRight", TextAnchor::LowerRight},
 }};
-constexpr std::array<std::pair<std::string_view, TextAlignment>, 3> kAlignmentNames{{
-    {"Left", TextAlignment::Left},
-    {"Center", TextAlignment::Center},
-    {"Right", TextAlignment::Right},
+constexpr std::array<std::pair<std::string_view, LineAlignment>, 3> kAlignmentNames{{
+    {"Left", LineAlignment::Left},
+    {"Center", LineAlignment::Center},
+    {"Right", LineAlignment::Right},
 }};
 
 std::vector<std::u32string> Lines(const std::string& text) {
     std::vector<std::u32string> lines(1);
-    for (char32_t c : DecodeUtf8(text)) {
+    for (char32_t c : Utf8CodePoints(text)) {
         if (c == U'\n') {
             lines.emplace_back();
         } else {
@@ -47,7 +47,7 @@ std::vector<std::u32string> Lines(const std::string& text) {
 std::span<const std::pair<std::string_view, TextAnchor>> EnumEntries(TextAnchor) {
     return kAnchorNames;
 }
-std::span<const std::pair<std::string_view, TextAlignment>> EnumEntries(TextAlignment) {
+std::span<const std::pair<std::string_view, LineAlignment>> EnumEntries(LineAlignment) {
     return kAlignmentNames;
 }
 
