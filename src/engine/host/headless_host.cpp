@@ -1,6 +1,5 @@
 #include "engine/host/headless_host.h"
 
-#include "engine/host/canvas_bridge.h"
 #include "engine/host/device.h"
 #include "engine/host/gl_context.h"
 #include "engine/render/screen.h"
@@ -11,7 +10,6 @@ namespace marrow {
 HeadlessHost::HeadlessHost(Options options)
     : clock_(options.localStart, options.utcOffsetSeconds), size_(options.size) {
     Screen::SetSize(size_.x, size_.y);
-    CanvasBridge::InstallLookups();
     if (!options.graphics) return;
     GlContext::Options gl;
     gl.size = size_;
@@ -35,7 +33,7 @@ void HeadlessHost::Resize(glm::ivec2 size) {
 bool HeadlessHost::Draw() {
     if (!renderer_) return false;
     Screen::SetSize(size_.x, size_.y);
-    renderer_->Render(CanvasBridge::DrawLists());
+    renderer_->Render();
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include <csignal>
 
 #include "engine/host/app_notices.h"
-#include "engine/host/canvas_bridge.h"
 #include "engine/host/device.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -93,7 +92,6 @@ Window::Window(WindowOptions options) {
     renderer_ = std::make_unique<RenderSystem>(RenderSystem::Options{options.samples});
     Device::SetGraphicsInfo(RenderSystem::GraphicsInfo());
     UpdateSizes();
-    CanvasBridge::InstallLookups();
     SDL_StartTextInput();
     std::signal(SIGTERM, OnTerminate);
 }
@@ -140,7 +138,6 @@ bool Window::PumpEvents(Engine& engine) {
         }
         if (listener_) listener_(notice);
     }
-    CanvasBridge::SyncScreen();
     if (g_terminate.exchange(false)) quit_ = true;
     if (engine.quitRequested()) quit_ = true;
     return !quit_;
@@ -148,7 +145,7 @@ bool Window::PumpEvents(Engine& engine) {
 
 void Window::Draw() {
     if (minimised_) return;
-    renderer_->Render(CanvasBridge::DrawLists());
+    renderer_->Render();
     const glm::ivec2 drawable = context_->drawableSize();
     renderer_->Present(drawable.x, drawable.y);
     if (overlay_) overlay_();

@@ -66,7 +66,7 @@ std::span<const std::pair<std::string_view, SimulationSpace>> EnumEntries(Simula
     return kSpaceNames;
 }
 
-float Curve::Evaluate(float t) const {
+float ParticleCurve::Evaluate(float t) const {
     if (keys.empty()) return 1;
     if (t <= keys.front().x) return keys.front().y;
     for (std::size_t i = 1; i < keys.size(); ++i) {
@@ -339,13 +339,13 @@ float ParticleSystem::ParticleSize(const Particle& p) const {
 }
 
 const Texture* ParticleSystem::texture() const {
-    if (sprite.sprite != nullptr) return sprite->texture;
+    if (sprite != nullptr) return sprite->texture;
     if (material && material->mainTexture() != nullptr) return material->mainTexture();
     return &DotTexture();
 }
 
 glm::vec4 ParticleSystem::uvRect() const {
-    return sprite.sprite != nullptr ? sprite->uv : glm::vec4(0, 0, 1, 1);
+    return sprite != nullptr ? sprite->uv : glm::vec4(0, 0, 1, 1);
 }
 
 void ParticleSystem::Collect(DrawCollector& out) const {

@@ -15,13 +15,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/atlas_sprite.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_values.h"
 #include "engine/render/renderer.h"
 
 namespace marrow {
+
+struct Sprite;
 
 enum class ParticleShape { Point, Sphere, Hemisphere, Cone, Box, Circle };
 enum class SimulationSpace { Local, World };
@@ -71,9 +72,9 @@ public:
     bool randomDirection = false;
     // Over the particle's life.
     Gradient colorOverLifetime;
-    Curve sizeOverLifetime;
+    ParticleCurve sizeOverLifetime;
     // Drawing: a sprite, or the material's texture (nullptr: soft round dots).
-    AtlasSprite sprite;
+    const Sprite* sprite = nullptr;
     std::shared_ptr<Material> material;
 
     void Play(bool withChildren = true);

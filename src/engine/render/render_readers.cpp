@@ -23,17 +23,26 @@ RenderResources& Resources(LoadContext&) {
     return RenderResources::Get();
 }
 
+std::function<const Sprite*(std::string_view)>& SpriteLookup() {
+    static std::function<const Sprite*(std::string_view)> lookup;
+    return lookup;
+}
+
 }  // namespace
 
-void FieldReader<AtlasSprite>::Read(JsonView value, AtlasSprite& out, LoadContext& ctx) {
+void SetTemplateSpriteLookup(std::function<const Sprite*(std::string_view name)> lookup) {
+    SpriteLookup() = std::move(lookup);
+}
+
+void FieldReader<const Sprite*>::Read(JsonView value, const Sprite*& out, LoadContext& ctx) {
     if (value.IsNull()) {
         out = nullptr;
         return;
     }
     if (!value.IsString()) ctx.Fail("expected a sprite name");
     const std::string name = value.AsString();
-    out = Resources(ctx).FindSprite(name);
-    if (out.sprite == nullptr) ctx.Fail("no sprite '" + name + "'");
+    out = SpriteLookup() ? SpriteLookup()(name) : Resources(ctx).FindSprite(name);
+    if (out == nullptr) ctx.Fail("no sprite '" + name + "'");
 }
 
 void FieldReader<std::shared_ptr<Material>>::Read(JsonView value, std::shared_ptr<Material>& out,
@@ -92,7 +101,7 @@ void FieldReader<MinMaxColor>::Read(JsonView value, MinMaxColor& out, LoadContex
     out = MinMaxColor(c);
 }
 
-void FieldReader<Curve>::Read(JsonView value, Curve& out, LoadContext& ctx) {
+void FieldReader<ParticleCurve>::Read(JsonView value, ParticleCurve& out, LoadContext& ctx) {
     out.keys.clear();
     if (value.IsNumber()) {
         out.keys.emplace_back(0, static_cast<float>(value.AsNumber()));

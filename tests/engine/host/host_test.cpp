@@ -9,8 +9,6 @@
 #include <fstream>
 #include <optional>
 
-#include "engine/canvas/register_canvas.h"
-#include "engine/canvas/ui_assets.h"
 #include "engine/host/device.h"
 #include "engine/host/event_translator.h"
 #include "engine/host/headless_host.h"
@@ -25,6 +23,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/input.h"
 #include "engine/scene/type_info.h"
+#include "engine/stage/stage.h"
 
 namespace marrow {
 namespace {
@@ -203,7 +202,7 @@ TEST(HeadlessHost, DrawsOnlyWithGraphics) {
 }
 
 // A page from a template, its sprite from the atlas and its text in the game's font, drawn by the
-// host over the camera's picture.
+// host over the camera's picture once the stage joins canvas and renderer.
 TEST(HeadlessHost, DrawsPagesWithTheRenderersAssets) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("marrow-page-" + std::to_string(::getpid()));
@@ -221,11 +220,10 @@ TEST(HeadlessHost, DrawsPagesWithTheRenderersAssets) {
         {"name": "title", "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
            "anchoredPosition": [0, -40], "sizeDelta": [200, 60]},
           {"type": "Label", "text": "关卡1", "fontSize": 40, "color": "#000000"}]}]})";
-    RegisterRenderComponents();
-    RegisterCanvasComponents();
     HeadlessHost host({{200, 200}, true, 4, {}});
     {
         Engine engine(host.clock(), 1, Assets({folder}));
+        Stage stage(engine);
         Object& camera = engine.activeScene().CreateObject("camera");
         camera.Add<Camera>().backgroundColor = {1, 1, 1, 1};
         engine.Instantiate("page");
@@ -241,7 +239,6 @@ TEST(HeadlessHost, DrawsPagesWithTheRenderersAssets) {
         }
         EXPECT_GT(ink, 100) << "the label";
     }
-    UiAssets::Reset();
     std::filesystem::remove_all(folder);
 }
 

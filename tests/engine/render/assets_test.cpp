@@ -155,7 +155,7 @@ TEST_F(Files, TemplatesNameSpritesMaterialsMeshesAndColours) {
     EXPECT_NEAR(renderer->sharedMaterial->color().z, 1.0f, 1e-6f);
     auto* particles = knob.Get<ParticleSystem>();
     ASSERT_NE(particles, nullptr);
-    EXPECT_EQ(particles->sprite.sprite, RenderResources::Get().FindSprite("star"));
+    EXPECT_EQ(particles->sprite, RenderResources::Get().FindSprite("star"));
     EXPECT_EQ(particles->bursts.size(), 1u);
     EXPECT_EQ(particles->bursts[0].count.max, 12);
     EXPECT_EQ(particles->shape, ParticleShape::Sphere);
