@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/rope/rope_length_cursor.h"
 #include "game/puzzle/braid_reader.h"
 #include "game/puzzle/untangle_judge.h"
 
@@ -62,7 +63,9 @@ glm::vec3 TangleRig::PostPosition(int post) const {
 
 void TangleRig::Frame(bool moving) {
     const float dt = 1.0f / settings_.fps;
-    for (int r = 0; r < kRopes; ++r) solver_.SetPinTarget(endPins_[r], ends_[r]);
+    for (int r = 0; r < kRopes; ++r) {
+        if (solver_.Contains(endPins_[r])) solver_.SetPinTarget(endPins_[r], ends_[r]);
+    }
     const auto start = std::chrono::steady_clock::now();
     fixedSteps_ += solver_.Step(dt);
     solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -174,9 +177,36 @@ void TangleRig::Settle(float seconds) {
     for (float t = 0; t < seconds; t += 1.0f / settings_.fps) Frame(false);
 }
 
+void TangleRig::Release(const std::vector<int>& ropes) {
+    std::vector<marrow::RopeLengthCursor> cursors;
+    for (int r : ropes) {
+        solver_.RemovePin(endPins_[r]);
+        cursors.emplace_back(solver_, ropes_[r]);
+        cursors.back().speed = kShrinkSpeed;
+    }
+    const float dt = 1.0f / settings_.fps;
+    for (bool shrinking = true; shrinking;) {
+        shrinking = false;
+        for (marrow::RopeLengthCursor& cursor : cursors) {
+            if (cursor.RestLength() > kShrunk) {
+                cursor.MoveToward(0, dt);
+                shrinking = true;
+            }
+        }
+        Frame(false);
+    }
+    for (int r : ropes) {
+        solver_.RemoveRope(ropes_[r]);
+        model_.Release(r);
+    }
+}
+
 Braid TangleRig::Read() const {
+    // Ropes in play, in post order (the rig's ropes hang from posts 0..3 in rope order).
     std::vector<std::span<const glm::vec3>> ropes;
-    for (int r = 0; r < kRopes; ++r) ropes.push_back(solver_.Positions(ropes_[r]));
+    for (int r = 0; r < kRopes; ++r) {
+        if (model_.InPlay(r)) ropes.push_back(solver_.Positions(ropes_[r]));
+    }
     return ReadBraid(ropes);
 }
 
@@ -184,6 +214,8 @@ std::vector<int> TangleRig::Judge() const {
     std::vector<JudgedRope> ropes;
     for (int r = 0; r < kRopes; ++r) {
         JudgedRope& rope = ropes.emplace_back();
+        rope.inPlay = model_.InPlay(r);
+        if (!rope.inPlay) continue;
         rope.endPeg = model_.PegOfRope(r);
         rope.startPost = model_.PostOfRope(r);
         rope.points = solver_.Positions(ropes_[r]);

@@ -43,6 +43,8 @@ public:
     static constexpr float kRiseTime = 0.3f;     // s
     static constexpr float kDescendTime = 0.3f;  // s
     static constexpr float kSlideSpeed = 5;      // units/s, following a finger or gliding to a peg
+    static constexpr float kShrinkSpeed = 4;     // units of rest length a second
+    static constexpr float kShrunk = 0.1f;       // rest length at which a released rope is gone
 
     explicit TangleRig(TangleRigSettings settings);
 
@@ -54,6 +56,9 @@ public:
     bool WildDrag(int from, float seconds, std::mt19937& random);
     // Runs frames with nothing moving.
     void Settle(float seconds);
+    // Releases ropes as the board does: each lets go of its rope end and is drawn into its post by
+    // its length cursor at 4 units/s until 0.1 is left, then leaves the solver and the model.
+    void Release(const std::vector<int>& ropes);
 
     const BraidBoard& model() const { return model_; }
     Braid Read() const;
