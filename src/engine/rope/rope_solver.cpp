@@ -94,6 +94,7 @@ struct RopeSolver::Segment {
     float minX, maxX;
     glm::vec3 lo, hi;
     int rope, slot;
+    float sweep;  // furthest its particles may move in this fixed step, units
 };
 
 struct RopeSolver::Contact {
@@ -483,25 +484,41 @@ void RopeSolver::FindContacts() {
     contacts_.clear();
     colliderContacts_.clear();
     const float step = settings_.frameStep;
+    bool anyAwake = false, anyAsleep = false;
     for (int r = 0; r < static_cast<int>(ropes_.size()); ++r) {
-        const Rope& rope = ropes_[r];
+        Rope& rope = ropes_[r];
         if (!rope.alive) continue;
-        // Far enough to hold every contact this step can make: the radius and the sweep of the
-        // fastest particle or pin, with a fifth to spare.
-        const float sweep = rope.sleeping ? 0 : 1.2f * (rope.maxSpeed * step + rope.pinTravel) + 0.005f;
-        const float grow = rope.options.contactRadius + sweep;
+        anyAwake |= !rope.sleeping;
+        anyAsleep |= rope.sleeping;
+        // Each segment reaches as far as its particles may move in this step: half again their
+        // speed, half the way its pins travel, and a hair. A contact missed by a sudden start is
+        // found a step later, long before a rope could pass through another.
         for (int i = rope.begin; i + 1 < rope.capacity; ++i) {
+            float sweep = 0;
+            if (!rope.sleeping) {
+                const float speed2 = std::max(glm::dot(rope.v[i], rope.v[i]), glm::dot(rope.v[i + 1], rope.v[i + 1]));
+                sweep = 1.5f * std::sqrt(speed2) * step + 0.5f * rope.pinTravel + 0.005f;
+            }
+            const float grow = rope.options.contactRadius + sweep;
             const glm::vec3 lo = glm::min(rope.x[i], rope.x[i + 1]) - grow;
             const glm::vec3 hi = glm::max(rope.x[i], rope.x[i + 1]) + grow;
-            segments_.push_back({lo.x, hi.x, lo, hi, r, i});
+            segments_.push_back({lo.x, hi.x, lo, hi, r, i, sweep});
         }
     }
+    // A board at rest costs nothing here.
+    if (anyAwake) SweepSegments(anyAsleep);
+    FindColliderContacts();
+}
+
+void RopeSolver::SweepSegments(bool anyAsleep) {
+    const float step = settings_.frameStep;
     std::sort(segments_.begin(), segments_.end(), [](const Segment& a, const Segment& b) { return a.minX < b.minX; });
     // Room for a crowded board at once, so that candidate lists rarely grow while stepping.
     if (contacts_.capacity() < 4 * segments_.size()) contacts_.reserve(4 * segments_.size());
     // Two sweeps: the first wakes sleeping ropes that a moving rope may touch (one merely lying
-    // against a resting neighbour stays asleep and holds still for it), the second lists the pairs.
-    for (int pass = 0; pass < 2; ++pass) {
+    // against a resting neighbour stays asleep and holds still for it), the second lists the pairs
+    // whose segments are near enough to touch within this step.
+    for (int pass = anyAsleep ? 0 : 1; pass < 2; ++pass) {
         for (std::size_t i = 0; i < segments_.size(); ++i) {
             const Segment& a = segments_[i];
             for (std::size_t j = i + 1; j < segments_.size() && segments_[j].minX <= a.maxX; ++j) {
@@ -514,12 +531,23 @@ void RopeSolver::FindContacts() {
                 if (pass == 0) {
                     if (ra.sleeping && rb.maxSpeed + rb.pinTravel / step > settings_.sleepSpeed) Wake(ra);
                     if (rb.sleeping && ra.maxSpeed + ra.pinTravel / step > settings_.sleepSpeed) Wake(rb);
-                } else if (!ra.sleeping || !rb.sleeping) {
-                    contacts_.push_back({a.rope, a.slot, b.rope, b.slot});
+                    continue;
                 }
+                if (ra.sleeping && rb.sleeping) continue;
+                const glm::vec3 a0 = ra.x[a.slot], a1 = ra.x[a.slot + 1];
+                const glm::vec3 b0 = rb.x[b.slot], b1 = rb.x[b.slot + 1];
+                float sa, tb;
+                ClosestOnSegments(a0, a1, b0, b1, sa, tb);
+                const glm::vec3 gap = a0 + sa * (a1 - a0) - (b0 + tb * (b1 - b0));
+                const float reach = ra.options.contactRadius + rb.options.contactRadius + a.sweep + b.sweep;
+                if (glm::dot(gap, gap) < reach * reach) contacts_.push_back({a.rope, a.slot, b.rope, b.slot});
             }
         }
     }
+}
+
+void RopeSolver::FindColliderContacts() {
+    const float step = settings_.frameStep;
     for (int c = 0; c < static_cast<int>(colliders_.size()); ++c) {
         const Collider& collider = colliders_[c];
         if (!collider.alive || !collider.shape.enabled) continue;
@@ -639,10 +667,10 @@ void RopeSolver::SolveContacts() {
         glm::vec3& a1 = a.x[c.slotA + 1];
         glm::vec3& b0 = b.x[c.slotB];
         glm::vec3& b1 = b.x[c.slotB + 1];
+        const float reach = a.options.contactRadius + b.options.contactRadius;
         float s, t;
         ClosestOnSegments(a0, a1, b0, b1, s, t);
         const glm::vec3 pa = a0 + s * (a1 - a0), pb = b0 + t * (b1 - b0);
-        const float reach = a.options.contactRadius + b.options.contactRadius;
         glm::vec3 d = pa - pb;
         const float dist2 = glm::dot(d, d);
         if (dist2 >= reach * reach) continue;

@@ -121,6 +121,8 @@ private:
 
     void Prepare();
     void FindContacts();
+    void SweepSegments(bool anyAsleep);
+    void FindColliderContacts();
     void Substep(float h, float alpha);
     void SolveStretch(Rope& rope, float h, bool reverse);
     void SolveBending(Rope& rope, float h);
