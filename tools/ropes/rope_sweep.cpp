@@ -54,17 +54,29 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&] { return i + 1 < argc ? argv[++i] : "0"; };
-        if (arg == "--tangles") tangles = std::atoi(next());
-        else if (arg == "--moves") moves = std::atoi(next());
-        else if (arg == "--fps") fps = static_cast<float>(std::atof(next()));
-        else if (arg == "--pegs") pegs = std::atoi(next());
-        else if (arg == "--seed") seed = static_cast<unsigned>(std::atoi(next()));
-        else if (arg == "--long") longRopes = true;
-        else if (arg == "--gravity") base.solver.gravity.y = -static_cast<float>(std::atof(next()));
-        else if (arg == "--damping") base.solver.damping = static_cast<float>(std::atof(next()));
-        else if (arg == "--substeps") base.solver.substeps = std::atoi(next());
-        else if (arg == "--bend") base.normalRope.bendCompliance = base.longRope.bendCompliance = static_cast<float>(std::atof(next()));
-        else if (arg == "--wild") wild = true;
+        if (arg == "--tangles")
+            tangles = std::atoi(next());
+        else if (arg == "--moves")
+            moves = std::atoi(next());
+        else if (arg == "--fps")
+            fps = static_cast<float>(std::atof(next()));
+        else if (arg == "--pegs")
+            pegs = std::atoi(next());
+        else if (arg == "--seed")
+            seed = static_cast<unsigned>(std::atoi(next()));
+        else if (arg == "--long")
+            longRopes = true;
+        else if (arg == "--gravity")
+            base.solver.gravity.y = -static_cast<float>(std::atof(next()));
+        else if (arg == "--damping")
+            base.solver.damping = static_cast<float>(std::atof(next()));
+        else if (arg == "--substeps")
+            base.solver.substeps = std::atoi(next());
+        else if (arg == "--bend")
+            base.normalRope.bendCompliance = base.longRope.bendCompliance =
+                static_cast<float>(std::atof(next()));
+        else if (arg == "--wild")
+            wild = true;
         else {
             std::fprintf(stderr, "unknown option %s\n", arg.c_str());
             return 2;
@@ -104,21 +116,34 @@ int main(int argc, char** argv) {
                 const auto before = rig.Judge();
                 rig.Settle(2);
                 const auto after = rig.Judge();
-                std::printf("held: tangle %d move %d (%d->%d) braid %s model free %zu judge %zu, after 2 s %zu\n", t, m,
-                            rig.lastLanding().from, rig.lastLanding().to,
-                            rig.model().braid().Reduced().ToString().c_str(), rig.lastLanding().modelFree.size(),
-                            before.size(), after.size());
+                std::printf(
+                    "held: tangle %d move %d (%d->%d) braid %s model free %zu judge %zu, after 2 s %zu\n", t,
+                    m, rig.lastLanding().from, rig.lastLanding().to,
+                    rig.model().braid().Reduced().ToString().c_str(), rig.lastLanding().modelFree.size(),
+                    before.size(), after.size());
             }
         }
         rig.Settle(1);
-        if (!rig.Read().SameAs(rig.model().braid())) wrong = true;
+        if (!rig.Read().SameAs(rig.model().braid())) {
+            wrong = true;
+            if (std::getenv("ROPE_SWEEP_DEBUG") != nullptr) {
+                std::printf("tangle %d wrong after settling: model %s read %s\n", t,
+                            rig.model().braid().Reduced().ToString().c_str(),
+                            rig.Read().Reduced().ToString().c_str());
+                for (int r = 0; r < Morvane::TangleRig::kRopes; ++r) {
+                    for (glm::vec3 p : rig.solver().Positions(rig.rope(r)))
+                        std::printf("P %d %f %f %f\n", r, p.x, p.y, p.z);
+                }
+            }
+        }
         counts.tanglesWrong += wrong;
         seconds += rig.solverSeconds();
         fixedSteps += rig.fixedSteps();
     }
     std::printf(
         "%s ropes, %s, %d pegs, %.0f fps: %d tangles of %d moves, %ld tangles wrong, %ld of %ld landings "
-        "with a wrong braid, free ropes held %ld of %ld, tied ropes let go %ld of %ld, %.1f us a 1/90 s step\n",
+        "with a wrong braid, free ropes held %ld of %ld, tied ropes let go %ld of %ld, %.1f us a 1/90 s "
+        "step\n",
         longRopes ? "long" : "normal", wild ? "wild drags" : "full speed", pegs, fps, tangles, moves,
         counts.tanglesWrong, counts.braidWrong, counts.landings, counts.freeHeld, counts.freeCases,
         counts.tiedLetGo, counts.tiedCases, 1e6 * seconds / static_cast<double>(fixedSteps));

@@ -16,7 +16,9 @@ constexpr glm::vec3 kPegRow{1.3f, 0.1f, 0};
 // Handles of the fresh two-point path, as the board makes it: short, along the rope.
 constexpr float kEndHandle = 0.05f;
 
-std::vector<int> Posts() { return {0, 1, 2, 3}; }
+std::vector<int> Posts() {
+    return {0, 1, 2, 3};
+}
 
 float MoveToward(float from, float to, float step) {
     return std::abs(to - from) <= step ? to : from + std::copysign(step, to - from);

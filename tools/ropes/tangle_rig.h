@@ -90,8 +90,8 @@ private:
     std::vector<glm::vec3> ends_;  // rope end positions
     int lifted_ = -1;              // rope being carried
     Phase phase_ = Phase::Rest;
-    float finger_ = 0;             // Z the rope end follows while dragged
-    int target_ = -1;              // peg the rope end goes down to
+    float finger_ = 0;  // Z the rope end follows while dragged
+    int target_ = -1;   // peg the rope end goes down to
     TangleLanding landing_;
     double solverSeconds_ = 0;
     long long frames_ = 0, movingFrames_ = 0, fixedSteps_ = 0;

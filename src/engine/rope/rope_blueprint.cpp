@@ -18,8 +18,12 @@ struct ArcSample {
     glm::vec3 position;
 };
 
-nlohmann::ordered_json Vec(glm::vec3 v) { return {v.x, v.y, v.z}; }
-nlohmann::ordered_json Vec(glm::vec4 v) { return {v.x, v.y, v.z, v.w}; }
+nlohmann::ordered_json Vec(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+nlohmann::ordered_json Vec(glm::vec4 v) {
+    return {v.x, v.y, v.z, v.w};
+}
 
 float Number(JsonView v, std::string_view key, float fallback) {
     JsonView member = v.Get(key);
@@ -172,7 +176,8 @@ RopeBlueprint RopeBlueprint::Read(JsonView json) {
         if (p.Has("colour")) list[i].colour = Vec4(p.Get("colour"));
     }
     std::vector<float> restLengths(rests.Size());
-    for (std::size_t i = 0; i < restLengths.size(); ++i) restLengths[i] = static_cast<float>(rests[i].AsNumber());
+    for (std::size_t i = 0; i < restLengths.size(); ++i)
+        restLengths[i] = static_cast<float>(rests[i].AsNumber());
     if (!list.empty() && restLengths.size() + 1 != list.size())
         throw AssetError("rope blueprint: one rest length fewer than particles expected");
     blueprint.Set(std::move(list), std::move(restLengths));

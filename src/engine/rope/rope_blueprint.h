@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/json_view.h"
 #include "engine/rope/rope_path.h"
+#include "engine/scene/json_view.h"
 
 namespace marrow {
 
 struct RopeBlueprintParticle {
     glm::vec3 position{0};  // rope-local space
     glm::vec3 velocity{0};
-    float inverseMass = 10;  // 1 / mass
+    float inverseMass = 10;   // 1 / mass
     float thickness = 0.08f;  // radius of the drawn tube here
     glm::vec4 colour{1, 1, 1, 1};
 };

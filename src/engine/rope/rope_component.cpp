@@ -60,9 +60,15 @@ void RopeComponent::ResetParticles() {
     if (loaded()) solver()->ResetRope(rope_, blueprint_, transform().localToWorld());
 }
 
-void RopeComponent::OnEnable() { Load(); }
-void RopeComponent::OnDisable() { Unload(); }
-void RopeComponent::OnDestroy() { Unload(); }
+void RopeComponent::OnEnable() {
+    Load();
+}
+void RopeComponent::OnDisable() {
+    Unload();
+}
+void RopeComponent::OnDestroy() {
+    Unload();
+}
 
 void RopeComponent::Load() {
     if (loaded() || blueprint_.count() < 2) return;
@@ -133,9 +139,15 @@ std::span<const glm::vec3> RopeComponent::Positions() const {
     return loaded() ? solver()->Positions(rope_) : std::span<const glm::vec3>();
 }
 
-int RopeComponent::FirstParticle() const { return loaded() ? solver()->FirstParticle(rope_) : 0; }
-int RopeComponent::LastParticle() const { return loaded() ? solver()->LastParticle(rope_) : -1; }
-float RopeComponent::RestLength() const { return loaded() ? solver()->RestLength(rope_) : 0; }
+int RopeComponent::FirstParticle() const {
+    return loaded() ? solver()->FirstParticle(rope_) : 0;
+}
+int RopeComponent::LastParticle() const {
+    return loaded() ? solver()->LastParticle(rope_) : -1;
+}
+float RopeComponent::RestLength() const {
+    return loaded() ? solver()->RestLength(rope_) : 0;
+}
 
 void RopeComponent::SetRestLength(float length) {
     if (loaded()) solver()->SetRestLength(rope_, length);
@@ -145,7 +157,9 @@ RopeLengthCursor RopeComponent::cursor() {
     return loaded() ? RopeLengthCursor(*solver(), rope_) : RopeLengthCursor();
 }
 
-RopeOptions RopeComponent::options() const { return loaded() ? solver()->options(rope_) : MakeOptions(); }
+RopeOptions RopeComponent::options() const {
+    return loaded() ? solver()->options(rope_) : MakeOptions();
+}
 
 void RopeComponent::SetPhase(int value) {
     phase = value;
@@ -174,8 +188,8 @@ void RopeComponent::RebuildMesh() {
     const auto& particles = blueprint_.particles();
     for (std::size_t i = 0; i < line.size(); ++i) {
         const float at = line.size() > 1 ? static_cast<float>(i) / static_cast<float>(line.size() - 1) : 0;
-        const int k = std::clamp(first + static_cast<int>(at * static_cast<float>(points.size() - 1) + 0.5f), 0,
-                                 blueprint_.count() - 1);
+        const int k = std::clamp(first + static_cast<int>(at * static_cast<float>(points.size() - 1) + 0.5f),
+                                 0, blueprint_.count() - 1);
         radii_[i] = particles[k].thickness;
         colours_[i] = particles[k].colour;
     }

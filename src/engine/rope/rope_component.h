@@ -68,11 +68,11 @@ public:
     float contactRadius = 0.06f;
     float stretchCompliance = 2e-5f;
     float bendCompliance = 2e-4f;
-    int sides = 8;               // of the cross-section, when `section` is not set by code
-    int smoothing = 3;           // corner cuts of the drawn line
-    glm::vec2 uvScale{1, 1};     // U per turn, V per unit of length
+    int sides = 8;            // of the cross-section, when `section` is not set by code
+    int smoothing = 3;        // corner cuts of the drawn line
+    glm::vec2 uvScale{1, 1};  // U per turn, V per unit of length
     float thicknessScale = 1;
-    float outlineWidth = 0;      // units; 0 draws no outline shell
+    float outlineWidth = 0;  // units; 0 draws no outline shell
     bool normalizeV = false;
     float uvAnchor = 0;
     bool buildMesh = true;

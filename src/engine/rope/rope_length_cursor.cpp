@@ -6,9 +6,13 @@
 
 namespace marrow {
 
-bool RopeLengthCursor::attached() const { return solver_ != nullptr && solver_->Contains(rope_); }
+bool RopeLengthCursor::attached() const {
+    return solver_ != nullptr && solver_->Contains(rope_);
+}
 
-float RopeLengthCursor::RestLength() const { return attached() ? solver_->RestLength(rope_) : 0; }
+float RopeLengthCursor::RestLength() const {
+    return attached() ? solver_->RestLength(rope_) : 0;
+}
 
 void RopeLengthCursor::ChangeLength(float length) {
     if (attached()) solver_->SetRestLength(rope_, length);

@@ -12,16 +12,16 @@
 namespace marrow {
 
 struct RopeControlPoint {
-    std::string name;                 // "start", "end", or any label an author gives
-    glm::vec3 position{0};            // rope-local space
-    glm::vec3 inTangent{0};           // handle before the point, relative to it
-    glm::vec3 outTangent{0};          // handle after the point, relative to it
-    glm::vec3 normal{0, 1, 0};        // which way is "up" for the rope's twist; carried, not simulated
-    float mass = 0.1f;                // of one particle near this point (inverse mass 10)
-    float rotationalMass = 0.1f;      // carried for oriented particles; this solver has none
-    float thickness = 1;              // scales the blueprint's thickness near this point
-    int phase = 0;                    // collision phase (see rope_solver.h)
-    glm::vec4 colour{1, 1, 1, 1};     // per-particle colour for the tube mesh
+    std::string name;              // "start", "end", or any label an author gives
+    glm::vec3 position{0};         // rope-local space
+    glm::vec3 inTangent{0};        // handle before the point, relative to it
+    glm::vec3 outTangent{0};       // handle after the point, relative to it
+    glm::vec3 normal{0, 1, 0};     // which way is "up" for the rope's twist; carried, not simulated
+    float mass = 0.1f;             // of one particle near this point (inverse mass 10)
+    float rotationalMass = 0.1f;   // carried for oriented particles; this solver has none
+    float thickness = 1;           // scales the blueprint's thickness near this point
+    int phase = 0;                 // collision phase (see rope_solver.h)
+    glm::vec4 colour{1, 1, 1, 1};  // per-particle colour for the tube mesh
 };
 
 class RopePath {

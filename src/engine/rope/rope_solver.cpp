@@ -42,6 +42,9 @@ void ClosestOnSegments(glm::vec3 p0, glm::vec3 p1, glm::vec3 q0, glm::vec3 q1, f
     }
 }
 
+// Units every contact candidate reaches beyond the contact radii, whatever the speeds.
+constexpr float kContactMargin = 0.01f;
+
 template <class Handle, class Item>
 bool Live(const std::vector<Item>& items, Handle h) {
     return h.index < items.size() && items[h.index].alive && items[h.index].generation == h.generation;
@@ -54,16 +57,16 @@ struct RopeSolver::Rope {
     std::uint32_t generation = 0;
     RopeOptions options;
     int phase = 0;
-    int capacity = 0;  // slots in the pool
-    int offset = 0;    // slot of blueprint particle 0
-    int begin = 0;     // first active slot; the active part runs to capacity
+    int capacity = 0;       // slots in the pool
+    int offset = 0;         // slot of blueprint particle 0
+    int begin = 0;          // first active slot; the active part runs to capacity
     float spacing = 0.08f;  // rest length a segment grows to before the cursor adds a particle
     std::vector<glm::vec3> x, prev, v, reaction, start;  // start: positions when the fixed step began
     std::vector<float> w, wSolve, rest;
     bool sleeping = false;
-    float still = 0;     // seconds spent below the sleep speed
-    float maxSpeed = 0;  // of the last fixed step, units/s
-    float pinTravel = 0; // furthest a pin target moves in this fixed step, units
+    float still = 0;      // seconds spent below the sleep speed
+    float maxSpeed = 0;   // of the last fixed step, units/s
+    float pinTravel = 0;  // furthest a pin target moves in this fixed step, units
 };
 
 struct RopeSolver::Pin {
@@ -120,9 +123,12 @@ const RopeSolver::Rope& RopeSolver::Get(RopeId rope) const {
     return ropes_[rope.index];
 }
 
-bool RopeSolver::Contains(RopeId rope) const { return Live(ropes_, rope); }
+bool RopeSolver::Contains(RopeId rope) const {
+    return Live(ropes_, rope);
+}
 
-RopeId RopeSolver::AddRope(const RopeBlueprint& blueprint, const RopeOptions& options, const glm::mat4& toSolver) {
+RopeId RopeSolver::AddRope(const RopeBlueprint& blueprint, const RopeOptions& options,
+                           const glm::mat4& toSolver) {
     if (blueprint.count() < 2) throw std::invalid_argument("a rope blueprint needs at least two particles");
     std::uint32_t index = 0;
     while (index < ropes_.size() && ropes_[index].alive) ++index;
@@ -176,7 +182,9 @@ void RopeSolver::ResetRope(RopeId id, const RopeBlueprint& blueprint, const glm:
     Load(Get(id), blueprint, toSolver);
 }
 
-const RopeOptions& RopeSolver::options(RopeId rope) const { return Get(rope).options; }
+const RopeOptions& RopeSolver::options(RopeId rope) const {
+    return Get(rope).options;
+}
 
 void RopeSolver::SetOptions(RopeId id, const RopeOptions& options) {
     Rope& rope = Get(id);
@@ -239,7 +247,8 @@ float RopeSolver::MaxRestLength(RopeId id) const {
     const Rope& rope = Get(id);
     float sum = 0;
     for (int i = rope.begin; i + 1 < rope.capacity; ++i) sum += rope.rest[i];
-    return (sum + static_cast<float>(rope.begin) * rope.spacing + std::max(0.0f, rope.spacing - rope.rest[rope.begin])) *
+    return (sum + static_cast<float>(rope.begin) * rope.spacing +
+            std::max(0.0f, rope.spacing - rope.rest[rope.begin])) *
            rope.options.stretchingScale;
 }
 
@@ -286,7 +295,9 @@ void RopeSolver::SetRestLength(RopeId id, float length) {
     }
 }
 
-bool RopeSolver::IsSleeping(RopeId rope) const { return Get(rope).sleeping; }
+bool RopeSolver::IsSleeping(RopeId rope) const {
+    return Get(rope).sleeping;
+}
 
 void RopeSolver::Wake(Rope& rope) {
     rope.sleeping = false;
@@ -299,7 +310,9 @@ void RopeSolver::Wake(RopeId id) {
     rope.still = 0;
 }
 
-int RopeSolver::contactCandidates() const { return static_cast<int>(contacts_.size()); }
+int RopeSolver::contactCandidates() const {
+    return static_cast<int>(contacts_.size());
+}
 
 int RopeSolver::awakeRopes() const {
     int n = 0;
@@ -314,7 +327,9 @@ RopeSolver::Pin& RopeSolver::Get(PinId pin) {
     return pins_[pin.index];
 }
 
-bool RopeSolver::Contains(PinId pin) const { return Live(pins_, pin); }
+bool RopeSolver::Contains(PinId pin) const {
+    return Live(pins_, pin);
+}
 
 PinId RopeSolver::AddPin(RopeId rope, const RopePinSpec& spec) {
     Wake(rope);
@@ -368,7 +383,9 @@ const RopeSolver::Collider& RopeSolver::Get(ColliderId collider) const {
     return colliders_[collider.index];
 }
 
-bool RopeSolver::Contains(ColliderId collider) const { return Live(colliders_, collider); }
+bool RopeSolver::Contains(ColliderId collider) const {
+    return Live(colliders_, collider);
+}
 
 ColliderId RopeSolver::AddCollider(const RopeCollider& shape) {
     std::uint32_t index = 0;
@@ -388,7 +405,9 @@ void RopeSolver::RemoveCollider(ColliderId id) {
     ++collider.generation;
 }
 
-const RopeCollider& RopeSolver::collider(ColliderId id) const { return Get(id).shape; }
+const RopeCollider& RopeSolver::collider(ColliderId id) const {
+    return Get(id).shape;
+}
 
 void RopeSolver::SetCollider(ColliderId id, const RopeCollider& value) {
     RopeCollider& shape = Get(id).shape;
@@ -491,13 +510,16 @@ void RopeSolver::FindContacts() {
         anyAwake |= !rope.sleeping;
         anyAsleep |= rope.sleeping;
         // Each segment reaches as far as its particles may move in this step: half again their
-        // speed, half the way its pins travel, and a hair. A contact missed by a sudden start is
+        // speed, half the way its pins travel, and a margin. The margin keeps resting contacts on
+        // the list even between sleeping ropes, so that a rope woken while pressed against
+        // another never loses the contact that holds it. A contact missed by a sudden start is
         // found a step later, long before a rope could pass through another.
         for (int i = rope.begin; i + 1 < rope.capacity; ++i) {
-            float sweep = 0;
+            float sweep = kContactMargin;
             if (!rope.sleeping) {
-                const float speed2 = std::max(glm::dot(rope.v[i], rope.v[i]), glm::dot(rope.v[i + 1], rope.v[i + 1]));
-                sweep = 1.5f * std::sqrt(speed2) * step + 0.5f * rope.pinTravel + 0.005f;
+                const float speed2 =
+                    std::max(glm::dot(rope.v[i], rope.v[i]), glm::dot(rope.v[i + 1], rope.v[i + 1]));
+                sweep += 1.5f * std::sqrt(speed2) * step + 0.5f * rope.pinTravel;
             }
             const float grow = rope.options.contactRadius + sweep;
             const glm::vec3 lo = glm::min(rope.x[i], rope.x[i + 1]) - grow;
@@ -512,7 +534,8 @@ void RopeSolver::FindContacts() {
 
 void RopeSolver::SweepSegments(bool anyAsleep) {
     const float step = settings_.frameStep;
-    std::sort(segments_.begin(), segments_.end(), [](const Segment& a, const Segment& b) { return a.minX < b.minX; });
+    std::sort(segments_.begin(), segments_.end(),
+              [](const Segment& a, const Segment& b) { return a.minX < b.minX; });
     // Room for a crowded board at once, so that candidate lists rarely grow while stepping.
     if (contacts_.capacity() < 4 * segments_.size()) contacts_.reserve(4 * segments_.size());
     // Two sweeps: the first wakes sleeping ropes that a moving rope may touch (one merely lying

@@ -43,7 +43,8 @@ void BuildRopeTube(std::span<const glm::vec3> line, std::span<const float> radii
 
     float total = 0;
     for (int i = 1; i < count; ++i) total += glm::length(line[i] - line[i - 1]);
-    const float vPerUnit = settings.normalizeV ? (total > 0 ? settings.uvScale.y / total : 0) : settings.uvScale.y;
+    const float vPerUnit =
+        settings.normalizeV ? (total > 0 ? settings.uvScale.y / total : 0) : settings.uvScale.y;
     const float vStart = -settings.uvAnchor * total * vPerUnit;
 
     auto tangentAt = [&](int i) {

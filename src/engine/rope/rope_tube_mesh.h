@@ -21,12 +21,12 @@ struct RopeSection {
 };
 
 struct RopeTubeSettings {
-    float thicknessScale = 1;      // multiplies each point's radius
-    glm::vec2 uvScale{1, 1};       // U per turn around, V per unit of length
-    bool normalizeV = false;       // V from 0 to uvScale.y over the whole rope instead of by length
-    float uvAnchor = 0;            // where V is 0: 0 at the first point, 1 at the last
-    float outlineWidth = 0;        // units; above 0 adds an inside-out shell this much wider
-    bool caps = true;              // close both ends with a low dome
+    float thicknessScale = 1;  // multiplies each point's radius
+    glm::vec2 uvScale{1, 1};   // U per turn around, V per unit of length
+    bool normalizeV = false;   // V from 0 to uvScale.y over the whole rope instead of by length
+    float uvAnchor = 0;        // where V is 0: 0 at the first point, 1 at the last
+    float outlineWidth = 0;    // units; above 0 adds an inside-out shell this much wider
+    bool caps = true;          // close both ends with a low dome
 };
 
 struct RopeTubeMesh {

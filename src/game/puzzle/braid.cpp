@@ -23,7 +23,9 @@ std::uint64_t AddMod(std::uint64_t a, std::uint64_t b) {
     return r >= kPrime ? r - kPrime : r;
 }
 
-std::uint64_t SubMod(std::uint64_t a, std::uint64_t b) { return a >= b ? a - b : a + kPrime - b; }
+std::uint64_t SubMod(std::uint64_t a, std::uint64_t b) {
+    return a >= b ? a - b : a + kPrime - b;
+}
 
 std::uint64_t PowMod(std::uint64_t a, std::uint64_t e) {
     std::uint64_t r = 1;
@@ -69,7 +71,8 @@ Braid::Braid(int strands, std::vector<int> word) : strands_(strands) {
 }
 
 void Braid::Append(int generator) {
-    if (generator == 0 || std::abs(generator) >= strands_) throw std::out_of_range("braid generator out of range");
+    if (generator == 0 || std::abs(generator) >= strands_)
+        throw std::out_of_range("braid generator out of range");
     word_.push_back(generator);
 }
 

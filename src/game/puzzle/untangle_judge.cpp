@@ -7,7 +7,9 @@
 namespace Morvane {
 namespace {
 
-glm::vec3 Flat(glm::vec3 p) { return {p.x, 0, p.z}; }
+glm::vec3 Flat(glm::vec3 p) {
+    return {p.x, 0, p.z};
+}
 
 }  // namespace
 

@@ -33,8 +33,8 @@ bool CheckRopeNoTwist(std::span<const glm::vec3> rope1, std::span<const glm::vec
                       std::string_view name1 = {}, std::string_view name2 = {});
 
 struct JudgedRope {
-    int endPeg = 0;     // peg index its rope end stands on
-    int startPost = 0;  // its start post index
+    int endPeg = 0;                     // peg index its rope end stands on
+    int startPost = 0;                  // its start post index
     std::span<const glm::vec3> points;  // active particles, from the rope end to the post
     bool inPlay = true;
     std::string_view name;  // for warnings

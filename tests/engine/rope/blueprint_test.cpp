@@ -1,9 +1,8 @@
-#include "engine/rope/rope_blueprint.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/rope/rope_blueprint.h"
 #include "rope_test_util.h"
 
 namespace marrow {

@@ -1,5 +1,3 @@
-#include "engine/rope/rope_solver.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/rope/rope_length_cursor.h"
+#include "engine/rope/rope_solver.h"
 #include "rope_test_util.h"
 
 namespace marrow {
@@ -246,7 +245,8 @@ TEST_P(RopeOnCollider, FallingRopeStopsOnShapesOfOtherPhases) {
     const RopeBlueprint blueprint = test::StraightRope({-1, 1, 0}, {1, 1, 0}, 1);
     const RopeId rope = solver.AddRope(blueprint);
     RopeCollider collider{.shape = c.shape, .radius = 0.3f, .halfHeight = 0.5f, .phase = c.colliderPhase};
-    if (c.shape == RopeColliderShape::Capsule) collider.rotation = glm::angleAxis(1.5708f, glm::vec3(1, 0, 0));
+    if (c.shape == RopeColliderShape::Capsule)
+        collider.rotation = glm::angleAxis(1.5708f, glm::vec3(1, 0, 0));
     solver.AddCollider(collider);
     RunFor(solver, 1);
     // The middle of the rope lies on the shape (top at 0.3) or fell past it.

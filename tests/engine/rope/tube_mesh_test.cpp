@@ -1,10 +1,9 @@
-#include "engine/rope/rope_tube_mesh.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/rope/rope_path_smoother.h"
+#include "engine/rope/rope_tube_mesh.h"
 
 namespace marrow {
 namespace {
@@ -13,7 +12,8 @@ namespace {
 std::vector<glm::vec3> Bent() {
     std::vector<glm::vec3> line;
     for (int i = 0; i <= 10; ++i) line.emplace_back(0.1f * static_cast<float>(i), 0, 0);
-    for (int i = 1; i <= 10; ++i) line.emplace_back(1, 0.1f * static_cast<float>(i), 0.02f * static_cast<float>(i));
+    for (int i = 1; i <= 10; ++i)
+        line.emplace_back(1, 0.1f * static_cast<float>(i), 0.02f * static_cast<float>(i));
     return line;
 }
 
@@ -67,7 +67,8 @@ TEST_P(Tube, SurfaceFacesOutAndShellFacesIn) {
     EXPECT_EQ(mesh.surfaceIndexCount < mesh.indices.size(), shells == 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, Tube, testing::Values(TubeCase{8, 0}, TubeCase{5, 0.02f}, TubeCase{12, 0.01f}));
+INSTANTIATE_TEST_SUITE_P(Sections, Tube,
+                         testing::Values(TubeCase{8, 0}, TubeCase{5, 0.02f}, TubeCase{12, 0.01f}));
 
 TEST(Tube, VRunsByLengthTimesScaleFromTheAnchor) {
     const std::vector<glm::vec3> line{{0, 0, 0}, {1, 0, 0}, {3, 0, 0}};

@@ -22,16 +22,16 @@ TEST_P(BraidEquality, TellsTanglesApartByTheirBraids) {
     EXPECT_EQ(Braid(4, c.b).SameAs(Braid(4, c.a)), c.same);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Relations, BraidEquality,
-    testing::Values(SameCase{{1, -1}, {}, true},                  // over and back
-                    SameCase{{1, 2, 1}, {2, 1, 2}, true},         // a rope slid past a crossing
-                    SameCase{{1, 3}, {3, 1}, true},               // crossings far apart
-                    SameCase{{1, 2, -1, -2}, {}, false},          // same places, still tied
-                    SameCase{{1}, {-1}, false},                   // over is not under
-                    SameCase{{1, 1}, {}, false},                  // a full twist
-                    SameCase{{1, 2, 3, -3, -2, -1}, {}, true},    // there and back over all
-                    SameCase{{2, 1, 2, -1}, {1, 2}, true}));      // 2 1 2 = 1 2 1
+INSTANTIATE_TEST_SUITE_P(Relations, BraidEquality,
+                         testing::Values(SameCase{{1, -1}, {}, true},           // over and back
+                                         SameCase{{1, 2, 1}, {2, 1, 2}, true},  // a rope slid past a crossing
+                                         SameCase{{1, 3}, {3, 1}, true},        // crossings far apart
+                                         SameCase{{1, 2, -1, -2}, {}, false},   // same places, still tied
+                                         SameCase{{1}, {-1}, false},            // over is not under
+                                         SameCase{{1, 1}, {}, false},           // a full twist
+                                         SameCase{
+                                             {1, 2, 3, -3, -2, -1}, {}, true},     // there and back over all
+                                         SameCase{{2, 1, 2, -1}, {1, 2}, true}));  // 2 1 2 = 1 2 1
 
 TEST(BraidBoard, LiftedRopeEndPassesOverEveryRopeEndBetween) {
     const std::vector<int> posts{0, 1, 2, 3}, pegs{0, 1, 2, 3};

@@ -65,9 +65,9 @@ TEST_P(Tangles, ParticlesTieTheBraidTheMovesMadeAndFreeRopesGoAtOnce) {
             rig.Move(from, to);
         }
         const TangleLanding& landing = rig.lastLanding();
-        ASSERT_TRUE(landing.braidAgrees) << "move " << m << " (" << landing.from << " -> " << landing.to
-                                         << "), model " << rig.model().braid().ToString() << ", read "
-                                         << rig.Read().Reduced().ToString();
+        ASSERT_TRUE(landing.braidAgrees)
+            << "move " << m << " (" << landing.from << " -> " << landing.to << "), model "
+            << rig.model().braid().ToString() << ", read " << rig.Read().Reduced().ToString();
         // The judge at 0 s frees what the model frees, and nothing more.
         EXPECT_EQ(landing.judgeFree, landing.modelFree) << "move " << m;
     }
@@ -76,11 +76,13 @@ TEST_P(Tangles, ParticlesTieTheBraidTheMovesMadeAndFreeRopesGoAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, Tangles,
-                         testing::Values(TangleCase{false, 90, false, 5, 1}, TangleCase{false, 90, false, 6, 2},
+                         testing::Values(TangleCase{false, 90, false, 5, 1},
+                                         TangleCase{false, 90, false, 6, 2},
                                          TangleCase{true, 90, false, 5, 3}, TangleCase{true, 90, false, 6, 4},
                                          TangleCase{true, 20, false, 5, 5}, TangleCase{false, 30, true, 5, 6},
                                          TangleCase{true, 60, true, 5, 7}, TangleCase{false, 144, true, 6, 8},
-                                         TangleCase{true, 144, false, 5, 9}, TangleCase{true, 20, true, 6, 10}),
+                                         TangleCase{true, 144, false, 5, 9},
+                                         TangleCase{true, 20, true, 6, 10}),
                          Name);
 
 class Play : public testing::TestWithParam<bool> {};
@@ -104,7 +106,9 @@ TEST_P(Play, ReleasedRopesShrinkAwayWithoutDisturbingTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ropes, Play, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& ropes) { return ropes.param ? "Long" : "Normal"; });
+                         [](const testing::TestParamInfo<bool>& ropes) {
+                             return ropes.param ? "Long" : "Normal";
+                         });
 
 TEST(Rest, RopesAtRestHoldStillAndSleep) {
     std::mt19937 random(3);
