@@ -19,10 +19,20 @@ glm::vec3 Cut(std::span<const glm::vec3> rope, float x) {
 
 }  // namespace
 
-Braid ReadBraid(std::span<const std::span<const glm::vec3>> ropes) {
-    const int n = static_cast<int>(ropes.size());
+Braid ReadBraid(std::span<const std::span<const glm::vec3>> given) {
+    const int n = static_cast<int>(given.size());
     Braid braid(n);
     if (n < 2) return braid;
+    // A small fold back along X (a slack rope draped over another) would cut a plane three times;
+    // flattening it, so that X never grows from the rope end to the post, keeps every cut single.
+    std::vector<std::vector<glm::vec3>> flat(n);
+    std::vector<std::span<const glm::vec3>> ropes(n);
+    for (int r = 0; r < n; ++r) {
+        flat[r].assign(given[r].begin(), given[r].end());
+        for (std::size_t i = 1; i < flat[r].size(); ++i)
+            flat[r][i].x = std::min(flat[r][i].x, flat[r][i - 1].x);
+        ropes[r] = flat[r];
+    }
     float from = -std::numeric_limits<float>::infinity(), to = std::numeric_limits<float>::infinity();
     for (const auto& rope : ropes) {
         from = std::max(from, rope.back().x);

@@ -1,8 +1,8 @@
 // Reads the braid that ropes in space are tied in, for checking the physics against the braid
 // model. The ropes are cut by planes across the board (constant X, from the posts to the rope ends);
 // wherever two neighbouring ropes change places between two cuts, the higher one (+Y) passes over.
-// Ropes must run from their post to their rope end without turning back along X, which hanging
-// ropes do.
+// Ropes must run from their post to their rope end without turning back along X far, which hanging
+// ropes do; small folds back are flattened.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "game/puzzle/braid_board.h"
+#include "game/puzzle/braid_reader.h"
 
 namespace Morvane {
 namespace {
@@ -97,6 +99,41 @@ TEST(BraidBoard, ReleasedRopeLeavesTheBraid) {
     EXPECT_EQ(board.FreeRopes(), (std::vector<int>{}));
     board.Move(0, 4);  // and back over them
     EXPECT_EQ(board.FreeRopes(), (std::vector<int>{1, 2, 3}));
+}
+
+// A rope from a post at x -1 to a rope end at x 1.3, in particle order (rope end first), whose
+// height rises by `lift` in the middle.
+std::vector<glm::vec3> Rope(float postZ, float endZ, float lift) {
+    std::vector<glm::vec3> points;
+    for (int i = 0; i <= 40; ++i) {
+        const float t = static_cast<float>(i) / 40;  // 0 at the rope end
+        const float bump = std::exp(-40 * (t - 0.5f) * (t - 0.5f));
+        points.emplace_back(1.3f - 2.3f * t, 0.1f + 1.1f * t + lift * bump, endZ + (postZ - endZ) * t);
+    }
+    return points;
+}
+
+struct ReadCase {
+    float lift;
+    std::vector<int> word;
+};
+
+class Reading : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(Reading, HigherRopePassesOverWhereTheyChangePlaces) {
+    // Rope 0 hangs from the lower post and ends beyond rope 1: they cross once, in the middle.
+    const auto a = Rope(-0.19f, 0.19f, GetParam().lift);
+    const auto b = Rope(0.19f, -0.19f, 0);
+    const std::vector<std::span<const glm::vec3>> ropes{a, b};
+    EXPECT_EQ(ReadBraid(ropes).word(), GetParam().word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crossings, Reading, testing::Values(ReadCase{0.2f, {1}}, ReadCase{-0.2f, {-1}}));
+
+TEST(Reading, RopesSideBySideAreNotTied) {
+    const auto a = Rope(-0.19f, -0.38f, 0.3f), b = Rope(0.19f, 0.38f, 0);
+    const std::vector<std::span<const glm::vec3>> ropes{a, b};
+    EXPECT_TRUE(ReadBraid(ropes).word().empty());
 }
 
 }  // namespace
