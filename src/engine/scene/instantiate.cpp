@@ -68,7 +68,7 @@ public:
         LoadContext ctx{engine_, file.path()};
         Object& object = Create(node, scene, parent, ctx, true);
         ctx.root = &object;
-        Fill(node, object, ctx, "");
+        Fill(node, object, ctx, node.Has("name") ? node.Get("name").AsString() : object.name());
         for (auto& fixup : ctx.fixups) fixup();
         return object;
     }

@@ -9,15 +9,16 @@
 
 namespace marrow {
 
-Object::Object(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene) {
-    ++scene.engine().objectCount_;
+Object::Object(std::string name, Scene& scene)
+    : name_(std::move(name)), scene_(&scene), engine_(&scene.engine()) {
+    ++engine_->objectCount_;
 }
 
 Object::~Object() {
     // Children and components go first, while this object still exists for them.
     children_.clear();
     components_.clear();
-    --scene_->engine().objectCount_;
+    --engine_->objectCount_;
 }
 
 const TypeInfo* FindTypeInfo(const std::type_info& type) {

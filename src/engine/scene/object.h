@@ -19,6 +19,7 @@
 namespace marrow {
 
 class Scene;
+class Engine;
 
 class Object : public Living {
 public:
@@ -85,6 +86,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     Scene* scene_;
+    Engine* engine_;  // outlives every object, even those released after their scene
     Object* parent_ = nullptr;
     Transform transform_{*this};
     bool activeSelf_ = true;

@@ -1,0 +1,210 @@
+#include "engine/audio/audio_system.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/clip_info.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/log.h"
+
+namespace marrow {
+namespace {
+
+std::unique_ptr<AudioSystem>& Instance() {
+    static std::unique_ptr<AudioSystem> instance;
+    return instance;
+}
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * AudioSystem::kFullVolume));
+}
+
+// Asset paths to try for a clip name or path.
+std::vector<std::string> Candidates(std::string_view nameOrPath) {
+    if (nameOrPath.find('/') != std::string_view::npos || nameOrPath.find('.') != std::string_view::npos) {
+        return {std::string(nameOrPath)};
+    }
+    const std::string base = "sounds/" + std::string(nameOrPath);
+    return {base + ".ogg", base + ".wav"};
+}
+
+}  // namespace
+
+AudioSystem& AudioSystem::Get() {
+    auto& instance = Instance();
+    if (!instance) instance.reset(new AudioSystem());
+    return *instance;
+}
+
+AudioSystem* AudioSystem::IfOpen() {
+    return Instance().get();
+}
+
+void AudioSystem::Close() {
+    Instance().reset();
+}
+
+AudioSystem::AudioSystem() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        LogWarning("audio: no sound device ({}); the game runs silent", SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+        LogWarning("audio: the sound device did not open ({}); the game runs silent", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    // Ogg support may be built in or loaded on demand; a failure here shows when a clip loads.
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(kInitialVoices);
+    channelSerial_.assign(kInitialVoices, 0);
+    silent_ = false;
+}
+
+AudioSystem::~AudioSystem() {
+    if (!silent_) Mix_HaltChannel(-1);
+    byRequest_.clear();
+    clips_.clear();  // frees the samples while the mixer still stands
+    if (!silent_) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+const AudioClip* AudioSystem::FindClip(std::string_view nameOrPath) {
+    FollowEngine();
+    if (nameOrPath.empty() || !Engine::Exists()) return nullptr;
+    if (auto it = byRequest_.find(nameOrPath); it != byRequest_.end()) return it->second;
+    const Assets& assets = Engine::Current().assets();
+    for (const std::string& path : Candidates(nameOrPath)) {
+        const auto file = assets.Resolve(path);
+        if (!file) continue;
+        const std::string key = file->string();
+        const AudioClip* clip = nullptr;
+        if (auto found = clips_.find(key); found != clips_.end()) {
+            clip = found->second.get();
+        } else {
+            const std::optional<ClipInfo> info = ReadClipInfo(*file);
+            if (!info) {
+                LogError("audio: {} is no Ogg Vorbis or WAVE sound", path);
+                return nullptr;
+            }
+            Mix_Chunk* samples = nullptr;
+            if (!silent_) {
+                samples = Mix_LoadWAV(key.c_str());
+                if (samples == nullptr) {
+                    LogError("audio: {} could not be decoded ({})", path, Mix_GetError());
+                    return nullptr;
+                }
+            }
+            auto made = std::make_unique<AudioClip>(file->stem().string(), path, info->seconds(), samples);
+            clip = made.get();
+            clips_.emplace(key, std::move(made));
+        }
+        byRequest_.emplace(std::string(nameOrPath), clip);
+        return clip;
+    }
+    return nullptr;
+}
+
+double AudioSystem::EngineTime() const {
+    return Engine::Exists() ? Engine::Current().realTime() : 0.0;
+}
+
+void AudioSystem::SetPaused(bool paused) {
+    FollowEngine();
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+        pausedAt_ = EngineTime();
+        if (!silent_) Mix_Pause(-1);
+    } else {
+        pausedTotal_ += EngineTime() - pausedAt_;
+        if (!silent_) Mix_Resume(-1);
+    }
+}
+
+double AudioSystem::Now() {
+    FollowEngine();
+    return (paused_ ? pausedAt_ : EngineTime()) - pausedTotal_;
+}
+
+// Ties the audio clock to the engine now running; when that engine shuts down, every voice stops and
+// the pause is lifted, so the next engine (a new game in the same process) starts clean.
+void AudioSystem::FollowEngine() {
+    if (engine_ != nullptr || !Engine::Exists()) return;
+    Engine& engine = Engine::Current();
+    engine_ = &engine;
+    engine.AtShutdown([] {
+        if (AudioSystem* system = AudioSystem::IfOpen()) system->EngineGone();
+    });
+}
+
+void AudioSystem::EngineGone() {
+    if (!silent_) {
+        Mix_HaltChannel(-1);
+        Mix_Resume(-1);
+    }
+    paused_ = false;
+    pausedAt_ = pausedTotal_ = 0;
+    engine_ = nullptr;
+    byRequest_.clear();  // the next engine may search other asset folders
+}
+
+int AudioSystem::FreeChannel() {
+    const int count = static_cast<int>(channelSerial_.size());
+    for (int channel = 0; channel < count; ++channel) {
+        if (Mix_Playing(channel) == 0) return channel;
+    }
+    // Every channel is busy: double them (a burst of overlapping one-shots).
+    Mix_AllocateChannels(count * 2);
+    channelSerial_.resize(static_cast<std::size_t>(count) * 2, 0);
+    return count;
+}
+
+Voice AudioSystem::Start(const AudioClip& clip, bool loop, float volume) {
+    FollowEngine();
+    Voice voice{-1, nextSerial_++};
+    if (silent_ || clip.samples() == nullptr) return voice;
+    const int channel = FreeChannel();
+    // While paused, start the channel muted and pause it before it is heard; a voice started now
+    // sounds once the pause ends.
+    if (paused_) Mix_Volume(channel, 0);
+    if (Mix_PlayChannel(channel, clip.samples(), loop ? -1 : 0) < 0) {
+        LogWarning("audio: {} did not start ({})", clip.name(), Mix_GetError());
+        return voice;
+    }
+    if (paused_) Mix_Pause(channel);
+    Mix_Volume(channel, MixerVolume(volume));
+    voice.channel = channel;
+    channelSerial_[static_cast<std::size_t>(channel)] = voice.serial;
+    return voice;
+}
+
+bool AudioSystem::Current(const Voice& voice) const {
+    return !silent_ && voice.channel >= 0 &&
+           static_cast<std::size_t>(voice.channel) < channelSerial_.size() &&
+           channelSerial_[static_cast<std::size_t>(voice.channel)] == voice.serial &&
+           Mix_Playing(voice.channel) != 0;
+}
+
+void AudioSystem::SetVolume(const Voice& voice, float volume) {
+    if (Current(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
+}
+
+void AudioSystem::Stop(const Voice& voice) {
+    if (!Current(voice)) return;
+    Mix_HaltChannel(voice.channel);
+    channelSerial_[static_cast<std::size_t>(voice.channel)] = 0;
+}
+
+int AudioSystem::activeVoices() const {
+    if (silent_) return 0;
+    return Mix_Playing(-1);
+}
+
+}  // namespace marrow

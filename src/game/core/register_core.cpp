@@ -1,0 +1,14 @@
+#include "game/core/register_core.h"
+
+#include "engine/scene/type_info.h"
+#include "game/core/pool_mgr.h"
+#include "game/core/temp_pool_mgr.h"
+
+namespace Morvane {
+
+void RegisterCoreComponents() {
+    marrow::Registry::Add<PoolMgr>();
+    marrow::Registry::Add<MorvaneTemp::PoolMgr>();
+}
+
+}  // namespace Morvane

@@ -1,0 +1,66 @@
+#include "game/core/singleton.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_engine.h"
+
+namespace {
+
+int g_wakes = 0;
+
+// Keeps the base's destroy handling.
+class PlainMgr : public Singleton<PlainMgr> {
+public:
+    static constexpr std::string_view kTypeName = "Morvane.PlainMgr";
+    void Awake() override { ++g_wakes; }
+};
+
+// Declares its own destroy handling, so it can be made again.
+class OwnMgr : public Singleton<OwnMgr> {
+public:
+    static constexpr std::string_view kTypeName = "Morvane.OwnMgr";
+    void Awake() override {
+        // The wake-up may reach its own Instance: it finds the component being made.
+        self = Instance();
+    }
+    void OnDestroy() override {}
+    OwnMgr* self = nullptr;
+};
+
+class SingletonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Morvane::GameStatics::ResetAll();
+        g_wakes = 0;
+    }
+    marrow::testing::TestEngine t;
+};
+
+TEST_F(SingletonTest, CreatesANamedObjectThatSurvivesSceneLoads) {
+    PlainMgr* first = PlainMgr::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->object().name(), "Morvane.PlainMgr (Singleton)");
+    t.engine->NewScene("level1");
+    t.Frame();
+    EXPECT_EQ(PlainMgr::Instance(), first);
+    EXPECT_EQ(g_wakes, 1);
+}
+
+TEST_F(SingletonTest, FindsAManagerPlacedInAScene) {
+    auto& placed = t.engine->activeScene().CreateObject("managers").Add<PlainMgr>();
+    EXPECT_EQ(PlainMgr::Instance(), &placed);
+}
+
+TEST_F(SingletonTest, TheBaseDestroyHandlingEndsTheTypeWhileOwnHandlingAllowsANewOne) {
+    marrow::Object::Destroy(&PlainMgr::Instance()->object());
+    EXPECT_EQ(PlainMgr::Instance(), nullptr);
+    OwnMgr* own = OwnMgr::Instance();
+    EXPECT_EQ(own->self, own);
+    marrow::Object::Destroy(&own->object());
+    t.Frame();
+    OwnMgr* again = OwnMgr::Instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->self, again);
+}
+
+}  // namespace
