@@ -13,8 +13,9 @@ struct RopeSolverSettings {
     glm::vec3 gravity{0, -40, 0};  // units/s^2; strong, so that slack ropes settle by the landing
     float damping = 10;            // velocity damping, 1/s: velocities fall by e in 0.1 s
     int maxFramesPerStep = 30;     // a long stall runs at most this many fixed steps (a third of a second)
-    // A rope whose particles all stay below sleepSpeed (units/s) for sleepDelay seconds, with no pin
-    // target moving, sleeps: it is not integrated until a pin, a neighbour or a call wakes it.
+    // A rope whose particles all stay below sleepSpeed (units/s, over each fixed step) for sleepDelay
+    // seconds, with no pin target moving, sleeps: it is not integrated until a pin, a neighbour or a
+    // call wakes it.
     float sleepSpeed = 0.02f;
     float sleepDelay = 0.2f;
 };
