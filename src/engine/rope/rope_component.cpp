@@ -80,8 +80,8 @@ void RopeComponent::Load() {
         owner->ropes_.push_back(this);
     // Pins made while the rope was out of the solver come back with it.
     for (ScenePin& p : pins_) {
-        if (p.target) p.spec.targetPosition = p.target->transform().position();
-        p.pin = owner->solver().AddPin(rope_, p.spec);
+        if (p.target) p.setup.targetPosition = p.target->transform().position();
+        p.pin = owner->solver().AddPin(rope_, p.setup);
     }
 }
 
@@ -96,15 +96,15 @@ void RopeComponent::Unload() {
 
 PinId RopeComponent::PinTo(int particle, Object& target, glm::vec3 offset, float compliance,
                            float breakThreshold) {
-    RopePinSpec spec;
-    spec.particle = particle;
-    spec.offset = offset;
-    spec.compliance = compliance;
-    spec.breakThreshold = breakThreshold;
-    spec.targetPosition = target.transform().position();
-    spec.targetRotation = target.transform().rotation();
-    ScenePin pin{{}, &target, spec};
-    if (loaded()) pin.pin = solver()->AddPin(rope_, spec);
+    RopePinSetup setup;
+    setup.particle = particle;
+    setup.offset = offset;
+    setup.compliance = compliance;
+    setup.breakThreshold = breakThreshold;
+    setup.targetPosition = target.transform().position();
+    setup.targetRotation = target.transform().rotation();
+    ScenePin pin{{}, &target, setup};
+    if (loaded()) pin.pin = solver()->AddPin(rope_, setup);
     pins_.push_back(pin);
     return pin.pin;
 }

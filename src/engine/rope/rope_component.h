@@ -87,7 +87,7 @@ private:
     struct ScenePin {
         PinId pin;
         Ref<Object> target;
-        RopePinSpec spec;
+        RopePinSetup setup;
     };
 
     void Load();

@@ -9,7 +9,7 @@
 
 namespace marrow {
 
-struct RopePinSpec {
+struct RopePinSetup {
     int particle = 0;                // a particle index of the rope (blueprint numbering)
     glm::vec3 offset{0};             // in the target's frame
     glm::quat rotation{1, 0, 0, 0};  // carried for oriented particles; this solver has none

@@ -331,7 +331,7 @@ bool RopeSolver::Contains(PinId pin) const {
     return Live(pins_, pin);
 }
 
-PinId RopeSolver::AddPin(RopeId rope, const RopePinSpec& spec) {
+PinId RopeSolver::AddPin(RopeId rope, const RopePinSetup& setup) {
     Wake(rope);
     std::uint32_t index = 0;
     while (index < pins_.size() && pins_[index].alive) ++index;
@@ -339,12 +339,12 @@ PinId RopeSolver::AddPin(RopeId rope, const RopePinSpec& spec) {
     Pin& pin = pins_[index];
     pin.alive = true;
     pin.rope = rope;
-    pin.particle = spec.particle;
-    pin.offset = spec.offset;
-    pin.compliance = spec.compliance;
-    pin.breakThreshold = spec.breakThreshold;
-    pin.from = pin.target = spec.targetPosition;
-    pin.fromRotation = pin.targetRotation = spec.targetRotation;
+    pin.particle = setup.particle;
+    pin.offset = setup.offset;
+    pin.compliance = setup.compliance;
+    pin.breakThreshold = setup.breakThreshold;
+    pin.from = pin.target = setup.targetPosition;
+    pin.fromRotation = pin.targetRotation = setup.targetRotation;
     return {index, pin.generation};
 }
 

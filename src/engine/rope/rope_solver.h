@@ -78,7 +78,7 @@ public:
     void Wake(RopeId rope);
 
     // --- pins ---
-    PinId AddPin(RopeId rope, const RopePinSpec& spec);
+    PinId AddPin(RopeId rope, const RopePinSetup& setup);
     void RemovePin(PinId pin);
     void ClearPins(RopeId rope);
     // False once removed or broken.
