@@ -1,0 +1,54 @@
+#include "game/data/game_config.h"
+
+#include "game/data/asset_reader.h"
+
+namespace Morvane {
+
+template <class V>
+void Fields(V& v, GameConfig& c) {
+    v("LEVEL_MAX_GOLD", c.LEVEL_MAX_GOLD);
+    v("GIFT_BOX_SCORE", c.GIFT_BOX_SCORE);
+    v("LEVEL_STAR_GOLD", c.LEVEL_STAR_GOLD);
+    v("GACHA_STARS", c.GACHA_STARS);
+    v("SETTLE_BONUS_LIST", c.SETTLE_BONUS_LIST);
+    v("GAME_EDITOR_MODE", c.GAME_EDITOR_MODE);
+    v("GAME_ABTEST_MODE", c.GAME_ABTEST_MODE);
+    v("LEVEL_COUNT", c.LEVEL_COUNT);
+    v("LEVEL_LIST", c.LEVEL_LIST);
+    v("EX_LEVEL_INDEXS", c.EX_LEVEL_INDEXS);
+    v("LEVEL_COUNT_CHALLENGE", c.LEVEL_COUNT_CHALLENGE);
+    v("LEVEL_LIST_CHALLENGE", c.LEVEL_LIST_CHALLENGE);
+    v("ROPE_STRETCHING_SCALE_NORMAL", c.ROPE_STRETCHING_SCALE_NORMAL);
+    v("ROPE_MAX_BENDING_NORMAL", c.ROPE_MAX_BENDING_NORMAL);
+    v("ROPE_STRETCHING_SCALE_LONG", c.ROPE_STRETCHING_SCALE_LONG);
+    v("ROPE_MAX_BENDING_LONG", c.ROPE_MAX_BENDING_LONG);
+}
+
+namespace {
+constexpr float kMaxBending = 0.5f;
+}
+
+GameConfig GameConfig::FromJson(std::string_view text, std::string_view source) {
+    const detail::AssetReader reader(source);
+    GameConfig config;
+    reader.ReadDocument(text, config);
+    if (config.GIFT_BOX_SCORE < kMinGiftBoxScore || config.GIFT_BOX_SCORE > kMaxGiftBoxScore) {
+        reader.Fail("GIFT_BOX_SCORE", "must be 1 to 99");
+    }
+    if (config.GACHA_STARS <= 0) reader.Fail("GACHA_STARS", "must be above 0");
+    if (config.LEVEL_COUNT < 0) reader.Fail("LEVEL_COUNT", "must not be negative");
+    if (config.LEVEL_COUNT_CHALLENGE < 0) reader.Fail("LEVEL_COUNT_CHALLENGE", "must not be negative");
+    if (config.SETTLE_BONUS_LIST.empty()) reader.Fail("SETTLE_BONUS_LIST", "must not be empty");
+    for (std::size_t i = 0; i < config.EX_LEVEL_INDEXS.size(); ++i) {
+        if (config.EX_LEVEL_INDEXS[i] < 1)
+            reader.Fail("EX_LEVEL_INDEXS[" + std::to_string(i) + "]", "must be 1 or more");
+    }
+    const auto bending = [&](const char* name, float value) {
+        if (value < 0 || value > kMaxBending) reader.Fail(name, "must be 0 to 0.5");
+    };
+    bending("ROPE_MAX_BENDING_NORMAL", config.ROPE_MAX_BENDING_NORMAL);
+    bending("ROPE_MAX_BENDING_LONG", config.ROPE_MAX_BENDING_LONG);
+    return config;
+}
+
+}  // namespace Morvane

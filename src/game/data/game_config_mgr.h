@@ -1,0 +1,75 @@
+// The read-only authored data of play: the game config, the skins and every level.
+//
+// The two config assets load when the manager wakes (their paths are fields that a scene may set);
+// Init() then loads every normal and challenge level with its blueprints, once, at start-up, so
+// that setting up a level loads nothing. Level numbers past the authored list replay authored
+// levels 80 to 150, drawn once per run.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/type_info.h"
+#include "game/core/singleton.h"
+#include "game/data/dressing_config.h"
+#include "game/data/game_config.h"
+#include "game/data/level_data.h"
+
+namespace Morvane {
+
+class GameConfigMgr : public Singleton<GameConfigMgr> {
+public:
+    static constexpr std::string_view kTypeName = "Morvane.GameConfigMgr";
+    // Levels past the authored list replay one of these level numbers.
+    static constexpr int kExtraLevelFirst = 80;
+    static constexpr int kExtraLevelLast = 150;
+
+    static void Describe(marrow::Describer<GameConfigMgr>& d) {
+        d.Field("config", &GameConfigMgr::configAsset)
+            .Field("dressingConfig2", &GameConfigMgr::dressingConfigAsset);
+    }
+
+    // Asset paths of the two configs.
+    std::string configAsset = "configs/game_config.json";
+    std::string dressingConfigAsset = "configs/dressing_config.json";
+
+    GameConfig config;
+    DressingConfig dressingConfig2;
+    std::vector<std::unique_ptr<LevelData>> LeveDatas;           // entry n-1 is level n; nullptr when missing
+    std::vector<std::unique_ptr<LevelData>> LeveDatasChallenge;  // entry n-1 is challenge n
+    int abTestNum = 20;  // leading levels for which the level-pack mode is asked
+
+    void Init();
+    void InitLevelData();
+    void InitLevelDataChallenge();
+
+    // mode 1 a challenge, anything else a normal level; nullptr (and a warning) when there is none.
+    LevelData* GetLevelData(int id, int mode);
+    LevelData* GetLevelData(int id);
+    LevelData* GetLevelDataChallenge(int id);
+    // The level's blueprints in rope order, a new list each time; the blueprints are shared.
+    std::vector<const RopeBlueprint*> GetBlueprints(int id, int mode);
+    std::vector<const RopeBlueprint*> GetBlueprints(int id);
+    std::vector<const RopeBlueprint*> GetBlueprintsChallenge(int id);
+    static std::string GetBluePrintName(std::string_view levelName, int index);
+
+    // The level pack: always 0, the only pack this game ships.
+    int GetABTestMode() { return 0; }
+    const DressingConfig& GetDressingConfig() const { return dressingConfig2; }
+
+    // Handler of "ResetLevelStartEnds": levels are authored by the level tool, so nothing changes.
+    void ResetLevelStartEnds(int count);
+    // The board's editor path; authoring happens in the level tool, so this does nothing.
+    void ResetLevelStartEndsByLevel(const std::vector<int>& starts, const std::vector<int>& ends);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void LoadConfigs();
+};
+
+}  // namespace Morvane

@@ -1,0 +1,16 @@
+#include "game/data/register.h"
+
+#include "engine/scene/type_info.h"
+#include "game/data/data_mgr.h"
+#include "game/data/game_config_mgr.h"
+#include "game/data/record_mgr.h"
+
+namespace Morvane {
+
+void RegisterDataComponents() {
+    marrow::Registry::Add<RecordMgr>();
+    marrow::Registry::Add<GameConfigMgr>();
+    marrow::Registry::Add<DataMgr>();
+}
+
+}  // namespace Morvane
