@@ -226,7 +226,8 @@ int HttpClient::Poll() {
     state_->failedEarly.clear();
 
     int stillRunning = 0;
-    curl_multi_perform(state_->multi, &stillRunning);
+    if (!state_->running.empty())
+        curl_multi_perform(state_->multi, &stillRunning);  // idle frames cost nothing
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(state_->multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
