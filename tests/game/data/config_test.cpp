@@ -1,10 +1,14 @@
 // The game config, the skins, the levels and their blueprints, and the blackboard.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "data_fixture.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
+#include "game/data/data_mgr.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/level_data_manager.h"
 
@@ -132,6 +136,24 @@ TEST_F(ConfigTest, InvalidAssetsNameTheFileAndTheKeyAtFault) {
         } catch (const marrow::AssetError& e) {
             EXPECT_EQ(std::string(e.what()).substr(0, std::string(c.message).size()), c.message);
         }
+    }
+}
+
+TEST_F(ConfigTest, TheShippedConfigsAndTablesAreValid) {
+    for (const char* path : {"configs/game_config.json", "configs/dressing_config.json", "tables/reward.json",
+                             "tables/box.json", "tables/items.json"}) {
+        std::ifstream in(std::filesystem::path(DUNMARROW_SHIPPED_ASSETS) / path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        WriteAsset(path, text.str());
+    }
+    const GameConfigMgr& configs = *GameConfigMgr::Instance();
+    const DataMgr& tables = *DataMgr::Instance();
+    EXPECT_GE(configs.config.LEVEL_COUNT, GameConfigMgr::kExtraLevelLast);
+    // Every gift-box reward names a skin that the dressing config has.
+    for (const Data::Reward& reward : tables.RewardLists()) {
+        EXPECT_LT(reward.SkinNumber() - 1, configs.dressingConfig2.GetCount(reward.Skin() - 1))
+            << reward.Id();
     }
 }
 

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
-#include "game/data/register.h"
+#include "game/data/register_data.h"
 
 namespace Morvane::testing {
 
@@ -63,6 +64,7 @@ protected:
         marrow::Log::RemoveListener(listener_);
         engine_.reset();
         GameStatics::ResetAll();
+        marrow::AudioSystem::Close();  // the mute of one test must not reach the next
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "data_fixture.h"
+#include "game/core/audio_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/my_io_helper.h"
@@ -227,6 +228,18 @@ TEST_F(SaveFileTest, FilesKeptAsideAreNumberedAndNeverOverwritten) {
     EXPECT_EQ(ReadFile(saveFile().string() + ".bad1"), "second");
     EXPECT_EQ(ReadFile(saveFile().string() + ".bad2"), "third");
     EXPECT_TRUE(Logged("GameData.sav.bad2"));
+}
+
+TEST_F(SaveFileTest, LoadedSettingsReachTheAudio) {
+    MyRecord record;
+    record.Config().isMute = true;
+    record.Config().musicVolume = 0.25f;
+    ASSERT_TRUE(MyIOHelper::SetData(saveFile(), record));
+    Manager();
+    EXPECT_TRUE(AudioMgr::Instance()->AudioMute());
+    EXPECT_EQ(AudioMgr::Instance()->MusicVolume(), 0.25f);
+    Manager().Record().Config().SetMute(false);
+    EXPECT_FALSE(AudioMgr::Instance()->AudioMute());
 }
 
 TEST_F(SaveFileTest, LoadedSettingsDecideVibration) {

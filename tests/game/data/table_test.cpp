@@ -6,6 +6,7 @@
 #include "game/core/messenger.h"
 #include "game/data/data_list_extensio_methods.h"
 #include "game/data/data_mgr.h"
+#include "game/data/game_config_mgr.h"
 
 namespace Morvane::testing {
 namespace {
@@ -98,6 +99,18 @@ TEST_F(TableTest, TheManagerBuildsTheAuthoredTablesAndTheirLinks) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+}
+
+TEST_F(TableTest, AFirstSceneNamesTheTablesThatTheManagersRead) {
+    WriteAsset("tables/other_items.json",
+               R"([{"Index":1,"Id":"s","Icon":"x"},{"Index":2,"Id":"e"},{"Index":3,"Id":"u"}])");
+    WriteAsset("scenes/first.json", R"({"objects": [{"name": "managers", "components": [
+        {"type": "DataMgr", "itemsListJson": "tables/other_items.json"},
+        {"type": "Morvane.GameConfigMgr", "dressingConfig2": "configs/dressing_config.json"}]}]})");
+    marrow::Engine::Current().LoadScene("first");
+    EXPECT_EQ(DataMgr::Instance()->ItemsLists().GetByIndex(1).Icon(), "x");
+    EXPECT_EQ(DataMgr::Instance()->object().name(), "managers");
+    EXPECT_EQ(GameConfigMgr::Instance()->object().name(), "managers");
 }
 
 TEST_F(TableTest, ItemDrawFollowsTheWeights) {

@@ -16,7 +16,7 @@
 #include "engine/scene/log.h"
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
-#include "game/data/register.h"
+#include "game/data/register_data.h"
 #include "game/platform/register_services.h"
 #include "support/test_engine.h"
 

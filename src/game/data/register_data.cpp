@@ -1,4 +1,4 @@
-#include "game/data/register.h"
+#include "game/data/register_data.h"
 
 #include "engine/scene/type_info.h"
 #include "game/data/data_mgr.h"
