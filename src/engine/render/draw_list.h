@@ -11,6 +11,7 @@
 
 namespace marrow {
 
+class Material;
 class Texture;
 
 struct UiVertex {
@@ -36,6 +37,10 @@ struct UiCommand {
     int first = 0;
     int count = 0;
     UiClip clip;
+    // nullptr: the plain canvas shader. Else a canvas shader ("Custom/SpriteGlow") with its
+    // parameters; the texture above is still the picture drawn. Last, so that the members before it
+    // keep their places.
+    const Material* material = nullptr;
 };
 
 struct CanvasDrawList {

@@ -65,6 +65,16 @@ public:
         return *this;
     }
 
+    // A field that is not one member: the reader gets the whole component (a preset that sets two
+    // members, say).
+    Describer& Custom(std::string name, std::function<void(C&, JsonView, LoadContext&)> read) {
+        info_.fields.push_back(
+            {std::move(name), [read = std::move(read)](Component& c, JsonView v, LoadContext& ctx) {
+                 read(static_cast<C&>(c), v, ctx);
+             }});
+        return *this;
+    }
+
     Describer& Message(std::string name, void (C::*method)()) {
         info_.messages[name] = {name, [method](Component& c, const std::any&) {
                                     (static_cast<C&>(c).*method)();

@@ -1,0 +1,123 @@
+#include "engine/host/device.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <fstream>
+#include <thread>
+
+#include "engine/render/screen.h"
+#include "engine/scene/log.h"
+
+namespace marrow {
+namespace {
+
+struct DeviceState {
+    std::string graphics = "none";
+    std::filesystem::path dataDirectory;
+};
+
+DeviceState& State() {
+    static DeviceState state;
+    return state;
+}
+
+std::string FirstLine(const std::string& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+std::string OsName() {
+    std::ifstream in("/etc/os-release");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("PRETTY_NAME=", 0) == 0) {
+            std::string name = line.substr(12);
+            if (name.size() >= 2 && name.front() == '"') name = name.substr(1, name.size() - 2);
+            return name;
+        }
+    }
+    return SDL_GetPlatform();
+}
+
+}  // namespace
+
+DeviceInfo Device::Info() {
+    DeviceInfo info;
+    utsname names{};
+    uname(&names);
+    info.model = FirstLine("/sys/class/dmi/id/product_name");
+    if (info.model.empty()) info.model = names.machine;
+    info.osVersion = OsName() + "; " + names.sysname + " " + names.release;
+    info.graphics = State().graphics;
+    info.screenWidth = Screen::width();
+    info.screenHeight = Screen::height();
+    info.processorCount = static_cast<int>(std::thread::hardware_concurrency());
+    info.memoryMegabytes = SDL_GetSystemRAM();
+    return info;
+}
+
+void Device::SetGraphicsInfo(std::string info) {
+    State().graphics = std::move(info);
+}
+
+void Device::Vibrate(int milliseconds) {
+    if (SDL_WasInit(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER) == 0) {
+        SDL_InitSubSystem(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+    }
+    if (SDL_NumHaptics() > 0) {
+        static SDL_Haptic* haptic = nullptr;
+        if (haptic == nullptr) {
+            haptic = SDL_HapticOpen(0);
+            if (haptic != nullptr && SDL_HapticRumbleInit(haptic) != 0) {
+                SDL_HapticClose(haptic);
+                haptic = nullptr;
+            }
+        }
+        if (haptic != nullptr) {
+            SDL_HapticRumblePlay(haptic, 0.6f, static_cast<Uint32>(milliseconds));
+            return;
+        }
+    }
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        static SDL_GameController* controller = nullptr;
+        if (controller == nullptr) controller = SDL_GameControllerOpen(i);
+        if (controller != nullptr) {
+            SDL_GameControllerRumble(controller, 0x9000, 0x9000, static_cast<Uint32>(milliseconds));
+            return;
+        }
+    }
+}
+
+std::filesystem::path Device::DataDirectory() {
+    DeviceState& state = State();
+    if (state.dataDirectory.empty()) {
+        char* path = SDL_GetPrefPath("Morvane", "Dunmarrow");
+        if (path != nullptr) {
+            state.dataDirectory = path;
+            SDL_free(path);
+        } else {
+            state.dataDirectory = std::filesystem::temp_directory_path() / "dunmarrow";
+        }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(state.dataDirectory, ec);
+    return state.dataDirectory;
+}
+
+void Device::SetDataDirectory(std::filesystem::path folder) {
+    State().dataDirectory = std::move(folder);
+}
+
+bool Device::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        LogWarning("cannot open '{}': {}", url, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace marrow

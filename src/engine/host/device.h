@@ -1,0 +1,40 @@
+// What the game may ask of the machine it runs on: a description of the device, a short vibration,
+// the app's data directory and opening a web page.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace marrow {
+
+struct DeviceInfo {
+    std::string model;                      // the machine's product name, or its architecture
+    std::string osVersion;                  // e.g. "Debian GNU/Linux 12 (bookworm); Linux 6.1.0"
+    std::string graphics;                   // vendor; renderer; version of the GL context, once one exists
+    int screenWidth = 0, screenHeight = 0;  // pixels of the game's screen
+    int processorCount = 0;
+    int memoryMegabytes = 0;
+};
+
+class Device {
+public:
+    // A "Vibrate" pulse, milliseconds.
+    static constexpr int kPulseMilliseconds = 15;
+
+    static DeviceInfo Info();
+    // Told by the host once its GL context stands.
+    static void SetGraphicsInfo(std::string info);
+
+    // A rumble through the first haptic device or game controller; nothing when there is none.
+    static void Vibrate(int milliseconds = kPulseMilliseconds);
+
+    // The folder for saves and preferences: the one set (--data-dir), else the user's data folder for
+    // the game. Made when missing.
+    static std::filesystem::path DataDirectory();
+    static void SetDataDirectory(std::filesystem::path folder);
+
+    // Opens the address in the user's browser; false when it cannot.
+    static bool OpenUrl(const std::string& url);
+};
+
+}  // namespace marrow

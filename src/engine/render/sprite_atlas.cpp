@@ -1,0 +1,145 @@
+#include "engine/render/sprite_atlas.h"
+
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/assets.h"
+#include "engine/scene/log.h"
+
+namespace marrow {
+
+int SpriteAtlas::Load(const Assets& assets, std::string_view folder) {
+    std::map<std::string, Options> options;
+    const std::string manifestPath = std::string(folder) + "/sprites.json";
+    if (auto text = assets.ReadText(manifestPath)) {
+        const auto manifest = nlohmann::json::parse(*text, nullptr, false);
+        if (!manifest.is_object() || !manifest.contains("sprites") || !manifest["sprites"].is_array()) {
+            throw AssetError(manifestPath + ": expected an object with a list \"sprites\"");
+        }
+        const float scale = manifest.value("scale", 1.0f);
+        for (const auto& entry : manifest["sprites"]) {
+            if (!entry.is_object() || !entry.contains("name"))
+                throw AssetError(manifestPath + ": a sprite without a name");
+            Options o;
+            o.scale = entry.value("scale", scale);
+            if (entry.contains("slice")) {
+                const auto& b = entry["slice"];
+                o.border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(),
+                            b.at(3).get<float>()};
+            }
+            if (entry.contains("pivot"))
+                o.pivot = {entry["pivot"].at(0).get<float>(), entry["pivot"].at(1).get<float>()};
+            options[entry["name"].get<std::string>()] = o;
+        }
+    }
+    const std::string prefix = std::string(folder) + "/";
+    int count = 0;
+    for (const std::string& path : assets.List(folder, ".png")) {
+        std::string name = path.substr(prefix.size(), path.size() - prefix.size() - 4);
+        auto file = assets.Resolve(path);
+        if (!file) continue;
+        auto picture = Texture::FromPng(file->string());
+        if (picture->width() == 0) continue;
+        auto it = options.find(name);
+        Add(std::move(name), std::move(picture), it == options.end() ? Options{} : it->second);
+        ++count;
+    }
+    Pack();
+    return count;
+}
+
+void SpriteAtlas::Add(std::string name, std::unique_ptr<Texture> picture, Options options) {
+    pending_.push_back({std::move(name), std::move(picture), options});
+}
+
+void SpriteAtlas::Pack() {
+    // Tallest first packs tighter.
+    std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+        return a.picture->height() > b.picture->height();
+    });
+    std::vector<Pending> todo = std::move(pending_);
+    pending_.clear();
+    auto place = [this](const Pending& p, Texture& page, int x, int y) {
+        const Texture& src = *p.picture;
+        const int w = src.width(), h = src.height();
+        // The picture and, around it, its edge pixels repeated into the padding; row by row, as
+        // start-up packs every picture of the game.
+        std::vector<std::uint8_t>& out = page.mutablePixels();
+        const std::vector<std::uint8_t>& in = src.pixels();
+        for (int dy = -kPadding; dy < h + kPadding; ++dy) {
+            const int sy = std::clamp(dy, 0, h - 1);
+            std::uint8_t* row = out.data() + (static_cast<std::size_t>(y + dy) * page.width() + x) * 4;
+            const std::uint8_t* from = in.data() + static_cast<std::size_t>(sy) * w * 4;
+            std::copy_n(from, static_cast<std::size_t>(w) * 4, row);
+            for (int dx = 1; dx <= kPadding; ++dx) {
+                std::copy_n(from, 4, row - dx * 4);
+                std::copy_n(from + (w - 1) * 4, 4, row + (w - 1 + dx) * 4);
+            }
+        }
+        Sprite s;
+        s.name = p.name;
+        s.texture = &page;
+        s.uv = {static_cast<float>(x) / page.width(), static_cast<float>(y) / page.height(),
+                static_cast<float>(x + w) / page.width(), static_cast<float>(y + h) / page.height()};
+        s.size = glm::vec2(w, h) / std::max(p.options.scale, 1e-3f);
+        s.border = p.options.border;
+        s.pivot = p.options.pivot;
+        sprites_[p.name] = s;
+    };
+    while (!todo.empty()) {
+        std::vector<Pending> later;
+        // A picture too big for a page gets a texture of its own.
+        const Pending& first = todo.front();
+        if (first.picture->width() + 2 * kPadding > kPageSize ||
+            first.picture->height() + 2 * kPadding > kPageSize) {
+            auto page = std::make_unique<Texture>(first.picture->width() + 2 * kPadding,
+                                                  first.picture->height() + 2 * kPadding);
+            place(first, *page, kPadding, kPadding);
+            pages_.push_back(std::move(page));
+            todo.erase(todo.begin());
+            continue;
+        }
+        std::vector<stbrp_rect> rects(todo.size());
+        for (std::size_t i = 0; i < todo.size(); ++i) {
+            rects[i].id = static_cast<int>(i);
+            rects[i].w = todo[i].picture->width() + 2 * kPadding;
+            rects[i].h = todo[i].picture->height() + 2 * kPadding;
+        }
+        std::vector<stbrp_node> nodes(kPageSize);
+        stbrp_context context;
+        stbrp_init_target(&context, kPageSize, kPageSize, nodes.data(), static_cast<int>(nodes.size()));
+        stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+        // Shrink the page to what was used (rounded up to a multiple of 64) to save memory.
+        int usedW = 0, usedH = 0;
+        for (const auto& r : rects) {
+            if (!r.was_packed) continue;
+            usedW = std::max(usedW, r.x + r.w);
+            usedH = std::max(usedH, r.y + r.h);
+        }
+        auto page = std::make_unique<Texture>((usedW + 63) / 64 * 64, (usedH + 63) / 64 * 64);
+        for (const auto& r : rects) {
+            if (r.was_packed) {
+                place(todo[r.id], *page, r.x + kPadding, r.y + kPadding);
+            } else {
+                later.push_back(std::move(todo[r.id]));
+            }
+        }
+        pages_.push_back(std::move(page));
+        todo = std::move(later);
+    }
+}
+
+const Sprite* SpriteAtlas::Get(std::string_view name) const {
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SpriteAtlas::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, sprite] : sprites_) names.push_back(name);
+    return names;
+}
+
+}  // namespace marrow

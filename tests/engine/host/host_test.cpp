@@ -1,0 +1,254 @@
+// The host without a display: input from SDL events, the offscreen window and its frame loop, the
+// report of a missing display, clocks and the preference store.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "engine/host/device.h"
+#include "engine/host/event_translator.h"
+#include "engine/host/headless_host.h"
+#include "engine/host/host_error.h"
+#include "engine/host/preferences.h"
+#include "engine/host/simulated_clock.h"
+#include "engine/host/window.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/input.h"
+#include "engine/scene/type_info.h"
+
+namespace marrow {
+namespace {
+
+// Sets environment variables for one test and puts them back after it.
+class Environment {
+public:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~Environment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) {
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                unsetenv(it->first.c_str());
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+SDL_Event MouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+TEST(EventTranslator, MouseAndFirstTouchAreOnePointerFromTheBottomLeft) {
+    EventTranslator translator;
+    // A window of 360 x 640 units drawn at 720 x 1280 pixels.
+    translator.SetSizes({360, 640}, {720, 1280});
+    Input input;
+    translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 40), input);
+    EXPECT_EQ(input.pointer, glm::vec2(20, 1200));
+    EXPECT_TRUE(input.pointerPressed && input.pointerHeld);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 100;
+    motion.motion.y = 600;
+    translator.Translate(motion, input);
+    translator.Translate(MouseButton(SDL_MOUSEBUTTONUP, 100, 600), input);
+    EXPECT_EQ(input.pointer, glm::vec2(200, 80));
+    EXPECT_TRUE(input.pointerReleased);
+    EXPECT_FALSE(input.pointerHeld);
+
+    input = Input{};
+    translator.Translate(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f), input);
+    translator.Translate(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f), input);  // a second finger is ignored
+    EXPECT_EQ(input.pointer, glm::vec2(180, 960));
+    translator.Translate(Finger(SDL_FINGERUP, 8, 0.9f, 0.9f), input);
+    EXPECT_TRUE(input.pointerHeld);
+    translator.Translate(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f), input);
+    EXPECT_FALSE(input.pointerHeld);
+    EXPECT_TRUE(input.pointerReleased);
+    EXPECT_EQ(input.pointer, glm::vec2(360, 640));
+}
+
+TEST(EventTranslator, KeysTextAndWindowNotices) {
+    EventTranslator translator;
+    Input input;
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_s, SDLK_EQUALS, SDLK_RETURN, SDLK_AC_BACK}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        translator.Translate(e, input);
+    }
+    EXPECT_EQ(input.keysPressed,
+              (std::vector<std::string>{"escape", "backspace", "s", "=", "return", "escape"}));
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "关卡");
+    translator.Translate(text, input);
+    EXPECT_EQ(input.text, "关卡");
+
+    struct Case {
+        Uint8 window;
+        EventTranslator::Notice notice;
+    };
+    for (const Case& c : {Case{SDL_WINDOWEVENT_FOCUS_LOST, EventTranslator::Notice::FocusLost},
+                          Case{SDL_WINDOWEVENT_MINIMIZED, EventTranslator::Notice::Minimised},
+                          Case{SDL_WINDOWEVENT_CLOSE, EventTranslator::Notice::Quit}}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = c.window;
+        EXPECT_EQ(translator.Translate(e, input), c.notice);
+    }
+    EXPECT_FALSE(input.focused);
+}
+
+TEST(Window, MissingDisplayIsReportedClearly) {
+    Environment env;
+    env.Set("SDL_VIDEODRIVER", nullptr);
+    env.Set("DISPLAY", nullptr);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    try {
+        Window window({});
+        FAIL() << "a window without a display";
+    } catch (const HostError& e) {
+        EXPECT_NE(std::string(e.what()).find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << e.what();
+    }
+}
+
+class Catcher : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Test.Catcher";
+    static void Describe(Describer<Catcher>& d) {
+        d.Message("OnApplicationFocus", &Catcher::OnApplicationFocus)
+            .Message("OnApplicationQuit", &Catcher::OnApplicationQuit);
+    }
+    void OnApplicationFocus(bool focused) { focus = focused; }
+    void OnApplicationQuit() { quit = true; }
+    std::optional<bool> focus;
+    bool quit = false;
+};
+
+TEST(Window, OffscreenWindowRunsFramesUntilClosed) {
+    Environment env;
+    env.Set("SDL_VIDEODRIVER", "offscreen");
+    Registry::Add<Catcher>();
+    Window window({{180, 320}, 0, {}});
+    Engine engine(window.clock(), 1, Assets(std::vector<std::filesystem::path>{}));
+    engine.SetTargetFrameRate(200);
+    auto& catcher = engine.activeScene().CreateObject("catcher").Add<Catcher>();
+    EXPECT_EQ(Screen::width(), 180);
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&focus);
+    SDL_Event press = MouseButton(SDL_MOUSEBUTTONDOWN, 90, 300);
+    SDL_PushEvent(&press);
+    EXPECT_TRUE(window.PumpEvents(engine));
+    EXPECT_EQ(catcher.focus, false);
+    EXPECT_EQ(engine.input().pointer, glm::vec2(90, 20));
+    window.Draw();
+    EXPECT_EQ(window.renderer().stats().cameras, 0);
+
+    // The close button ends the loop; the scene hears of it.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(window.Run(engine), 0);
+    EXPECT_TRUE(catcher.quit);
+}
+
+TEST(HeadlessHost, DrawsOnlyWithGraphics) {
+    HeadlessHost none({{64, 32}, false, 0, {}});
+    EXPECT_FALSE(none.Draw());
+    EXPECT_EQ(none.Capture(), nullptr);
+    HeadlessHost drawn({{64, 32}, true, 4, {}});
+    auto frame = drawn.Capture();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->width(), 64);
+    EXPECT_EQ(frame->height(), 32);
+}
+
+TEST(SimulatedClock, MovesOnlyWhenAdvanced) {
+    SimulatedClock clock({2021, 10, 1, 23, 59, 30, 5}, 8 * 3600);
+    EXPECT_EQ(clock.RealSeconds(), 0);
+    clock.Advance(45.5);
+    EXPECT_DOUBLE_EQ(clock.RealSeconds(), 45.5);
+    const DateTime local = clock.LocalNow();
+    EXPECT_EQ(local.day, 2);
+    EXPECT_EQ(local.minute, 0);
+    EXPECT_EQ(local.second, 15);
+    EXPECT_EQ(local.weekday, 6);
+    EXPECT_EQ(clock.UtcNow().hour, 16);
+    clock.Advance(-3);
+    EXPECT_DOUBLE_EQ(clock.RealSeconds(), 45.5) << "never backwards";
+}
+
+TEST(Preferences, SurviveARestartAndBrokenFiles) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("marrow-prefs-" + std::to_string(::getpid()));
+    const auto file = folder / Preferences::kFileName;
+    {
+        Preferences prefs(file);
+        prefs.SetInt("offlineTime", 1633091400);
+        prefs.SetFloat("volume", 0.5f);
+        prefs.SetString("name", "关卡");
+        ASSERT_TRUE(prefs.Save());
+    }
+    Preferences again(file);
+    EXPECT_EQ(again.GetInt("offlineTime"), 1633091400);
+    EXPECT_FLOAT_EQ(again.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(again.GetString("name"), "关卡");
+    EXPECT_EQ(again.GetInt("missing", 7), 7);
+    again.DeleteKey("name");
+    EXPECT_FALSE(again.HasKey("name"));
+    std::filesystem::resize_file(file, 5);
+    Preferences broken(file);
+    EXPECT_FALSE(broken.HasKey("offlineTime"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Device, DescribesTheMachineAndKeepsItsDataDirectory) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("marrow-data-" + std::to_string(::getpid()));
+    Device::SetDataDirectory(folder);
+    EXPECT_EQ(Device::DataDirectory(), folder);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    const DeviceInfo info = Device::Info();
+    EXPECT_FALSE(info.model.empty());
+    EXPECT_FALSE(info.osVersion.empty());
+    EXPECT_GT(info.processorCount, 0);
+    Device::Vibrate();  // no haptic device here: nothing happens, nothing fails
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace marrow

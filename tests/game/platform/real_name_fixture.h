@@ -1,0 +1,144 @@
+// A fresh game for each test of the real-name rules: an engine on a clock that stands at a set
+// local date and time, an empty data directory for the record, the fixture UI template, fakes for
+// the platform links, and the log lines of the test.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/log.h"
+#include "game/core/statics.h"
+#include "game/data/record_mgr.h"
+#include "game/data/register_data.h"
+#include "game/platform/compliance_links.h"
+#include "game/platform/real_name.h"
+#include "game/platform/real_name_mgr.h"
+#include "game/platform/register_platform.h"
+
+namespace Morvane::testing {
+
+// A clock standing at a set local time (UTC eight hours behind it).
+class FixedClock : public marrow::Clock {
+public:
+    static constexpr std::int64_t kOffsetSeconds = 8 * 3600;
+
+    double RealSeconds() const override { return realSeconds; }
+    marrow::DateTime LocalNow() const override {
+        return marrow::DateTime::FromSecondsSinceEpoch(local.SecondsSinceEpoch());
+    }
+    marrow::DateTime UtcNow() const override {
+        return marrow::DateTime::FromSecondsSinceEpoch(local.SecondsSinceEpoch() - kOffsetSeconds);
+    }
+    void Set(int year, int month, int day, int hour = 12, int minute = 0, int second = 0) {
+        local = {year, month, day, hour, minute, second};
+    }
+
+    marrow::DateTime local{2021, 10, 14, 10, 0, 0};  // a Thursday morning: closed to minors
+    double realSeconds = 0;
+};
+
+// A certification service that keeps the requests and answers when told.
+struct FakeCertifier {
+    struct Request {
+        std::string realName, idNum;
+        CertifyCallback callback;
+    };
+    std::vector<Request> requests;
+
+    void Install() {
+        ComplianceLinks::certifyRequest = [this](const std::string& name, const std::string& id,
+                                                 CertifyCallback cb) {
+            requests.push_back({name, id, std::move(cb)});
+        };
+    }
+    // Answers the latest request with a result and a JSON text (nothing for no object).
+    void Answer(CertifyResult result, const std::optional<std::string>& json);
+};
+
+class RealNameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameStatics::ResetAll();
+        RegisterDataComponents();
+        RegisterPlatformComponents();
+        root_ = std::filesystem::temp_directory_path() /
+                ("dunmarrow-realname-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        RecordMgr::SetDataDirectory(root_);
+        listener_ = marrow::Log::AddListener(
+            [this](marrow::LogLevel, std::string_view text) { lines.emplace_back(text); });
+        StartGame();
+    }
+
+    void TearDown() override {
+        marrow::Log::RemoveListener(listener_);
+        engine_.reset();
+        GameStatics::ResetAll();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    // Quits the running game (if any) and starts a new one in the same process, as a restart does.
+    void StartGame() {
+        engine_.reset();
+        GameStatics::ResetAll();
+        InstallLinks();
+        engine_ = std::make_unique<marrow::Engine>(clock, 1u, marrow::Assets({DUNMARROW_PLATFORM_FIXTURES}));
+    }
+
+    // The manager as a scene carries it: on its own object, with the UI template set before it wakes.
+    RealNameMgr& MakeManager(bool withUi = true) {
+        marrow::Object& holder = engine_->activeScene().CreateObject("RealNameMgr");
+        holder.SetActive(false);
+        RealNameMgr& mgr = holder.Add<RealNameMgr>();
+        if (withUi) mgr.uiTemplate = &engine_->assets().GetTemplate("ui/real_name");
+        holder.SetActive(true);
+        return mgr;
+    }
+
+    void InstallLinks() {
+        certifier.Install();
+        ComplianceLinks::analytics = [this](const std::string& scene, const std::string& result,
+                                            const std::string& adult) {
+            reports.push_back(scene + "/" + result + "/" + adult);
+        };
+        ComplianceLinks::exitGame = [this] { ++exits; };
+    }
+
+    void Frame(double seconds = 1.0 / 60) {
+        clock.realSeconds += seconds;
+        engine_->Step();
+    }
+
+    Record::Account& Account() { return RecordMgr::Instance()->Record().Account(); }
+    std::filesystem::path saveFile() const { return root_ / "Save" / "GameData.sav"; }
+
+    bool Logged(std::string_view part) const {
+        for (const auto& line : lines) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    FixedClock clock;
+    FakeCertifier certifier;
+    std::vector<std::string> lines;
+    std::vector<std::string> reports;
+    int exits = 0;
+
+private:
+    static inline int counter_ = 0;
+    std::filesystem::path root_;
+    std::unique_ptr<marrow::Engine> engine_;
+    int listener_ = 0;
+};
+
+}  // namespace Morvane::testing
