@@ -18,7 +18,7 @@
 #include "game/monetization/level_playing.h"
 #include "game/platform/app_manager.h"
 #include "game/ui/ui_event.h"
-#include "game/ui/ui_mgr.h"
+#include "game/monetization/ui_messenger.h"
 
 namespace Morvane {
 
@@ -55,7 +55,6 @@ void AdMgr::RequestVideo(SceneId scene, std::optional<int> param) {
 
 void AdMgr::Awake() {
     if (object().parent() == nullptr) marrow::Engine::Current().KeepAcrossLoads(object());
-    _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
     Messenger::AddListener(GameEvent::SHOW_VIDEO, Bind(this, &AdMgr::ShowVideo));
     Messenger::AddListener(GameEvent::ON_SHOW_VIDEO, Bind(this, &AdMgr::OnVideo));
@@ -147,11 +146,11 @@ void AdMgr::AddGold(std::int64_t gold, const char* message) {
 }
 
 void AdMgr::SendUi(const char* message, std::string argument) {
-    if (_uimgr) _uimgr->SendMsg(message, std::move(argument));
+    UiMessenger::Send(message, std::move(argument));
 }
 
 void AdMgr::SendUi(const char* message) {
-    if (_uimgr) _uimgr->SendMsg(message);
+    UiMessenger::Send(message);
 }
 
 // The reward of the pending scene. Rewards that reach the board or a page go through the bus or a

@@ -24,7 +24,6 @@
 
 namespace Morvane {
 
-class UIMgr;
 class RecordMgr;
 
 class AdMgr : public Singleton<AdMgr> {
@@ -113,7 +112,6 @@ private:
     void SendUi(const char* message, std::string argument);
     void SendUi(const char* message);
 
-    marrow::Ref<UIMgr> _uimgr;
     marrow::Ref<RecordMgr> _recordMgr;
 };
 

@@ -28,6 +28,10 @@ IAdsHandler* H() {
 
 }  // namespace
 
+void AdsManager::Install(marrow::Component* owner, IAdsHandler* handler) {
+    Held().Set(owner, handler);
+}
+
 IAdsHandler* AdsManager::adsHandler() {
     return H();
 }

@@ -4,6 +4,8 @@
 // the readiness queries answer false. Its only caller is the ad policy, AdMgr.
 #pragma once
 
+#include "engine/scene/component.h"
+
 #include <string>
 
 #include "game/monetization/banner_pos.h"
@@ -31,6 +33,13 @@ public:
     static void ShowNativeAd(const std::string& sceneId, int x, int y, int width, int height);
     static void HideNativeAd();
 
+    // Installs a handler in place of the one of the platform choice (a host of its own, a test).
+    // The handler is a component; the facade lets it go when its object is destroyed.
+    template <class T>
+    static void Install(T* handler) {
+        Install(handler, static_cast<IAdsHandler*>(handler));
+    }
+    static void Install(marrow::Component* owner, IAdsHandler* handler);
     static IAdsHandler* adsHandler();
 };
 

@@ -31,6 +31,10 @@ IAnalyticsHandler* H() {
 
 }  // namespace
 
+void AnalyticsManager::Install(marrow::Component* owner, IAnalyticsHandler* handler) {
+    Held().Set(owner, handler);
+}
+
 IAnalyticsHandler* AnalyticsManager::analyticsHandler() {
     return H();
 }

@@ -4,6 +4,8 @@
 // segment, initialised) call their listeners in the order they were added.
 #pragma once
 
+#include "engine/scene/component.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +59,13 @@ public:
     static void OnAdClick(const std::string& adPlatform, const std::string& adType, const std::string& adId);
     static void OnAdShowSegmentId(const std::string& adType, const std::string& segmentId);
 
+    // Installs a handler in place of the one of the platform choice (a host of its own, a test).
+    // The handler is a component; the facade lets it go when its object is destroyed.
+    template <class T>
+    static void Install(T* handler) {
+        Install(handler, static_cast<IAnalyticsHandler*>(handler));
+    }
+    static void Install(marrow::Component* owner, IAnalyticsHandler* handler);
     static IAnalyticsHandler* analyticsHandler();
 };
 

@@ -9,7 +9,7 @@
 #include "game/monetization/ad_mgr.h"
 #include "game/platform/app_manager.h"
 #include "game/ui/ui_event.h"
-#include "game/ui/ui_mgr.h"
+#include "game/monetization/ui_messenger.h"
 
 namespace Morvane {
 
@@ -17,7 +17,6 @@ using Tools::AppManager;
 
 void IAPMgr::Awake() {
     if (object().parent() == nullptr) marrow::Engine::Current().KeepAcrossLoads(object());
-    _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
     Checklanguage();
 }
@@ -66,11 +65,11 @@ void IAPMgr::OnPurchaseSucc(int bought) {
             break;
         default: break;  // the raised pay counter goes with the next save
     }
-    if (_uimgr) _uimgr->SendMsg(UIEvent::ON_PURCHASE_SUCC, id);
+    UiMessenger::Send(UIEvent::ON_PURCHASE_SUCC, id);
 }
 
 void IAPMgr::OnPurchaseFailed(const std::string&) {
-    if (_uimgr) _uimgr->SendMsg(UIEvent::ON_PURCHASE_FAILED);
+    UiMessenger::Send(UIEvent::ON_PURCHASE_FAILED);
 }
 
 void IAPMgr::RestoredPurchase() {
@@ -84,7 +83,7 @@ void IAPMgr::OnPurchaseRestoreSucc(const std::vector<int>& iapIds) {
 }
 
 void IAPMgr::OnPurchaseRestoreFailed(const std::string&) {
-    if (_uimgr) _uimgr->SendMsg(UIEvent::ON_PURCHASE_FAILED);
+    UiMessenger::Send(UIEvent::ON_PURCHASE_FAILED);
 }
 
 }  // namespace Morvane

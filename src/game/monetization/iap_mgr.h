@@ -15,7 +15,6 @@
 
 namespace Morvane {
 
-class UIMgr;
 class RecordMgr;
 
 class IAPMgr : public Singleton<IAPMgr> {
@@ -43,7 +42,6 @@ protected:
     void Awake() override;
 
 private:
-    marrow::Ref<UIMgr> _uimgr;
     marrow::Ref<RecordMgr> _recordMgr;
 };
 

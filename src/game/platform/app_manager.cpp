@@ -46,6 +46,10 @@ PlatformChoice AppManager::platformChoice() {
     return S().choice;
 }
 
+void AppManager::Install(marrow::Component* owner, IPlatformHandler* handler) {
+    S().handler.Set(owner, handler);
+}
+
 IPlatformHandler* AppManager::platformHandler() {
     return H();
 }

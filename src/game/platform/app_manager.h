@@ -10,6 +10,8 @@
 // Remote-config readers treat 0, false and "" as unset and apply their own defaults.
 #pragma once
 
+#include "engine/scene/component.h"
+
 #include <functional>
 #include <string>
 
@@ -56,6 +58,13 @@ public:
     static void SetUrlOpener(std::function<void(const std::string& url)> opener);
     static void OpenURL(const std::string& url);
 
+    // Installs a handler in place of the one of the platform choice (a host of its own, a test).
+    // The handler is a component; the facade lets it go when its object is destroyed.
+    template <class T>
+    static void Install(T* handler) {
+        Install(handler, static_cast<IPlatformHandler*>(handler));
+    }
+    static void Install(marrow::Component* owner, IPlatformHandler* handler);
     static IPlatformHandler* platformHandler();
     static const AppConfigs& appConfigs();
 };

@@ -42,7 +42,10 @@ class HeldHandler {
 public:
     template <class T>
     void Set(T* handler) {
-        owner_ = handler;
+        Set(handler, handler);
+    }
+    void Set(marrow::Component* owner, I* handler) {
+        owner_ = owner;
         handler_ = handler;
     }
     void Reset() {
