@@ -7,9 +7,9 @@
 #include "game/core/messenger.h"
 #include "game/data/record_mgr.h"
 #include "game/monetization/ad_mgr.h"
+#include "game/monetization/ui_messenger.h"
 #include "game/platform/app_manager.h"
 #include "game/ui/ui_event.h"
-#include "game/monetization/ui_messenger.h"
 
 namespace Morvane {
 
@@ -35,8 +35,13 @@ std::string IAPMgr::GetPriceStr(IapId id) const {
 void IAPMgr::Purchase(IapId id) {
     iapId = static_cast<int>(id);
     AppManager::PurchaseInApp(
-        iapId, [self = marrow::Ref<IAPMgr>(this)](int bought) { if (self) self->OnPurchaseSucc(bought); },
-        [self = marrow::Ref<IAPMgr>(this)](const std::string& state) { if (self) self->OnPurchaseFailed(state); });
+        iapId,
+        [self = marrow::Ref<IAPMgr>(this)](int bought) {
+            if (self) self->OnPurchaseSucc(bought);
+        },
+        [self = marrow::Ref<IAPMgr>(this)](const std::string& state) {
+            if (self) self->OnPurchaseFailed(state);
+        });
 }
 
 void IAPMgr::OnPurchaseSucc(int bought) {
@@ -63,7 +68,8 @@ void IAPMgr::OnPurchaseSucc(int bought) {
             }
             Messenger::Broadcast(GameEvent::HIDE_BANNER);
             break;
-        default: break;  // the raised pay counter goes with the next save
+        default:
+            break;  // the raised pay counter goes with the next save
     }
     UiMessenger::Send(UIEvent::ON_PURCHASE_SUCC, id);
 }
@@ -74,8 +80,12 @@ void IAPMgr::OnPurchaseFailed(const std::string&) {
 
 void IAPMgr::RestoredPurchase() {
     AppManager::RestoredPurchase(
-        [self = marrow::Ref<IAPMgr>(this)](const std::vector<int>& ids) { if (self) self->OnPurchaseRestoreSucc(ids); },
-        [self = marrow::Ref<IAPMgr>(this)](const std::string& state) { if (self) self->OnPurchaseRestoreFailed(state); });
+        [self = marrow::Ref<IAPMgr>(this)](const std::vector<int>& ids) {
+            if (self) self->OnPurchaseRestoreSucc(ids);
+        },
+        [self = marrow::Ref<IAPMgr>(this)](const std::string& state) {
+            if (self) self->OnPurchaseRestoreFailed(state);
+        });
 }
 
 void IAPMgr::OnPurchaseRestoreSucc(const std::vector<int>& iapIds) {

@@ -49,7 +49,9 @@ public:
     bool IsInterstitialReady() override { return true; }
     void ShowInterstitial(const std::string& s) override { calls.push_back(Line("ShowInterstitial", s)); }
     bool IsFullScreenVideoReady() override { return true; }
-    void ShowFullScreenVideo(const std::string& s) override { calls.push_back(Line("ShowFullScreenVideo", s)); }
+    void ShowFullScreenVideo(const std::string& s) override {
+        calls.push_back(Line("ShowFullScreenVideo", s));
+    }
     bool IsRewardVideoReady() override { return ready; }
     void ShowRewardVideo(const std::string& id, Tools::RewardedVideoCallback callback) override {
         calls.push_back(Line("ShowRewardVideo", id));
@@ -74,11 +76,19 @@ public:
     void Register(const std::string&) override {}
     void Login(const std::string&) override {}
     void OnUserLv(int) override {}
-    void OnUnlockLevel(const std::string& id, const std::string&) override { events.push_back(Line("OnUnlockLevel", id)); }
-    void OnLevelStart(const std::string& id, const std::string&) override { events.push_back(Line("OnLevelStart", id)); }
+    void OnUnlockLevel(const std::string& id, const std::string&) override {
+        events.push_back(Line("OnUnlockLevel", id));
+    }
+    void OnLevelStart(const std::string& id, const std::string&) override {
+        events.push_back(Line("OnLevelStart", id));
+    }
     void OnLevelGiveUp(const std::string&, const std::string&) override {}
-    void OnLevelFailed(const std::string& id, const std::string&) override { events.push_back(Line("OnLevelFailed", id)); }
-    void OnLevelFinish(const std::string& id, const std::string&) override { events.push_back(Line("OnLevelFinish", id)); }
+    void OnLevelFailed(const std::string& id, const std::string&) override {
+        events.push_back(Line("OnLevelFailed", id));
+    }
+    void OnLevelFinish(const std::string& id, const std::string&) override {
+        events.push_back(Line("OnLevelFinish", id));
+    }
     void OnAdShow(const std::string&, const std::string&, bool) override {}
     void OnAdClick(const std::string&, const std::string&) override {}
     void CustomEvent(const std::string& id) override { events.push_back(id); }
@@ -112,10 +122,14 @@ struct BusRecorder {
     void OpenGiftBox() { heard.push_back("OpenGiftBox"); }
     void AddStep(int n) { heard.push_back(Line("AddStep", std::to_string(n))); }
     void JumpLevel() { heard.push_back("JumpLevel"); }
-    void LoadLevel(int level, int mode) { heard.push_back(Line("LoadLevel", std::to_string(level), std::to_string(mode))); }
+    void LoadLevel(int level, int mode) {
+        heard.push_back(Line("LoadLevel", std::to_string(level), std::to_string(mode)));
+    }
     void ReStartLevel() { heard.push_back("ReStartLevel"); }
     void StartGacha(bool ad) { heard.push_back(Line("StartGacha", ad ? "true" : "false")); }
-    void UseItem(int item, bool ad) { heard.push_back(Line("UseItem", std::to_string(item), ad ? "true" : "false")); }
+    void UseItem(int item, bool ad) {
+        heard.push_back(Line("UseItem", std::to_string(item), ad ? "true" : "false"));
+    }
     void HideBanner() { heard.push_back("HideBanner"); }
     std::vector<std::string> heard;
 };
