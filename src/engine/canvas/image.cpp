@@ -28,7 +28,7 @@ std::span<const std::pair<std::string_view, FillMethod>> EnumEntries(FillMethod)
 void Image::Describe(Describer<Image>& d) {
     d.Inherit<Graphic>()
         .Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)  // "type" names the component
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillAmount", &Image::fillAmount)

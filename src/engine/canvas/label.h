@@ -10,11 +10,13 @@
 
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/text_layout.h"
+#include "engine/localization/text_target.h"
 #include "engine/render/font.h"
 
 namespace marrow {
 
-class Label : public Graphic {
+// A Localize component on the same object sets the text to its term (TextTarget).
+class Label : public Graphic, public TextTarget {
 public:
     static constexpr std::string_view kTypeName = "Label";
     static void Describe(Describer<Label>& d);
@@ -31,7 +33,7 @@ public:
     glm::vec4 outlineColor{0.231f, 0.184f, 0.290f, 1};  // ink
     float outlineWidth = 0;                             // canvas units
 
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string value) override { text = std::move(value); }
 
     // The layout for the current rectangle (cached until text, size or box change).
     const TextLayout& layout();

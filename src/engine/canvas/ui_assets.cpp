@@ -1,5 +1,7 @@
 #include "engine/canvas/ui_assets.h"
 
+#include "engine/render/render_readers.h"
+
 namespace marrow {
 namespace {
 
@@ -18,7 +20,9 @@ Lookups& Get() {
 }  // namespace
 
 void UiAssets::SetSpriteLookup(SpriteLookup lookup) {
-    Get().sprite = std::move(lookup);
+    Get().sprite = lookup;
+    // Templates read sprite names through the renderer's reader, which asks this lookup too.
+    SetTemplateSpriteLookup(std::move(lookup));
 }
 void UiAssets::SetTextureLookup(TextureLookup lookup) {
     Get().texture = std::move(lookup);
@@ -49,17 +53,7 @@ Font* UiAssets::DefaultFont() {
 
 void UiAssets::Reset() {
     Get() = Lookups{};
-}
-
-void FieldReader<const Sprite*>::Read(JsonView value, const Sprite*& out, LoadContext& ctx) {
-    if (value.IsNull()) {
-        out = nullptr;
-        return;
-    }
-    if (!value.IsString()) ctx.Fail("expected a sprite name");
-    const std::string name = value.AsString();
-    out = UiAssets::FindSprite(name);
-    if (out == nullptr) ctx.Fail("unknown sprite '" + name + "'");
+    SetTemplateSpriteLookup(nullptr);
 }
 
 void FieldReader<const Texture*>::Read(JsonView value, const Texture*& out, LoadContext& ctx) {

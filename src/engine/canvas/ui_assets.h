@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/render/font.h"
+#include "engine/render/render_readers.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/field_reader.h"
@@ -40,8 +41,8 @@ public:
     static void Reset();
 };
 
-// Templates name sprites, textures and fonts by name; null clears the field.
-MARROW_FIELD_READER(const Sprite*);
+// Templates name textures and fonts by name (sprites through the renderer's reader, which asks the
+// sprite lookup); null clears the field.
 MARROW_FIELD_READER(const Texture*);
 MARROW_FIELD_READER(Font*);
 

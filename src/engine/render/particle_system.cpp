@@ -66,7 +66,7 @@ std::span<const std::pair<std::string_view, SimulationSpace>> EnumEntries(Simula
     return kSpaceNames;
 }
 
-float Curve::Evaluate(float t) const {
+float ParticleCurve::Evaluate(float t) const {
     if (keys.empty()) return 1;
     if (t <= keys.front().x) return keys.front().y;
     for (std::size_t i = 1; i < keys.size(); ++i) {

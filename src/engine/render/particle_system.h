@@ -72,7 +72,7 @@ public:
     bool randomDirection = false;
     // Over the particle's life.
     Gradient colorOverLifetime;
-    Curve sizeOverLifetime;
+    ParticleCurve sizeOverLifetime;
     // Drawing: a sprite, or the material's texture (nullptr: soft round dots).
     const Sprite* sprite = nullptr;
     std::shared_ptr<Material> material;

@@ -27,7 +27,7 @@ struct MinMaxColor {
     glm::vec4 Pick(float random01) const { return glm::mix(min, max, random01); }
 };
 
-struct Curve {
+struct ParticleCurve {
     std::vector<glm::vec2> keys;  // (time, value), by time; none: 1 throughout
     float Evaluate(float t) const;
 };

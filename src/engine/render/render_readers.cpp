@@ -23,7 +23,16 @@ RenderResources& Resources(LoadContext&) {
     return RenderResources::Get();
 }
 
+std::function<const Sprite*(std::string_view)>& SpriteLookup() {
+    static std::function<const Sprite*(std::string_view)> lookup;
+    return lookup;
+}
+
 }  // namespace
+
+void SetTemplateSpriteLookup(std::function<const Sprite*(std::string_view name)> lookup) {
+    SpriteLookup() = std::move(lookup);
+}
 
 void FieldReader<const Sprite*>::Read(JsonView value, const Sprite*& out, LoadContext& ctx) {
     if (value.IsNull()) {
@@ -32,7 +41,7 @@ void FieldReader<const Sprite*>::Read(JsonView value, const Sprite*& out, LoadCo
     }
     if (!value.IsString()) ctx.Fail("expected a sprite name");
     const std::string name = value.AsString();
-    out = Resources(ctx).FindSprite(name);
+    out = SpriteLookup() ? SpriteLookup()(name) : Resources(ctx).FindSprite(name);
     if (out == nullptr) ctx.Fail("no sprite '" + name + "'");
 }
 
@@ -92,7 +101,7 @@ void FieldReader<MinMaxColor>::Read(JsonView value, MinMaxColor& out, LoadContex
     out = MinMaxColor(c);
 }
 
-void FieldReader<Curve>::Read(JsonView value, Curve& out, LoadContext& ctx) {
+void FieldReader<ParticleCurve>::Read(JsonView value, ParticleCurve& out, LoadContext& ctx) {
     out.keys.clear();
     if (value.IsNumber()) {
         out.keys.emplace_back(0, static_cast<float>(value.AsNumber()));

@@ -24,10 +24,10 @@ constexpr std::array<std::pair<std::string_view, TextAnchor>, 9> kAnchorNames{{
     {"LowerCenter", TextAnchor::LowerCenter},
     {"LowerRight", TextAnchor::LowerRight},
 }};
-constexpr std::array<std::pair<std::string_view, TextAlignment>, 3> kAlignmentNames{{
-    {"Left", TextAlignment::Left},
-    {"Center", TextAlignment::Center},
-    {"Right", TextAlignment::Right},
+constexpr std::array<std::pair<std::string_view, TextMeshAlignment>, 3> kAlignmentNames{{
+    {"Left", TextMeshAlignment::Left},
+    {"Center", TextMeshAlignment::Center},
+    {"Right", TextMeshAlignment::Right},
 }};
 
 std::vector<std::u32string> Lines(const std::string& text) {
@@ -47,7 +47,7 @@ std::vector<std::u32string> Lines(const std::string& text) {
 std::span<const std::pair<std::string_view, TextAnchor>> EnumEntries(TextAnchor) {
     return kAnchorNames;
 }
-std::span<const std::pair<std::string_view, TextAlignment>> EnumEntries(TextAlignment) {
+std::span<const std::pair<std::string_view, TextMeshAlignment>> EnumEntries(TextMeshAlignment) {
     return kAlignmentNames;
 }
 

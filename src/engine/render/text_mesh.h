@@ -27,9 +27,9 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight
 };
-enum class TextAlignment { Left, Center, Right };
+enum class TextMeshAlignment { Left, Center, Right };
 std::span<const std::pair<std::string_view, TextAnchor>> EnumEntries(TextAnchor);
-std::span<const std::pair<std::string_view, TextAlignment>> EnumEntries(TextAlignment);
+std::span<const std::pair<std::string_view, TextMeshAlignment>> EnumEntries(TextMeshAlignment);
 
 class TextMesh : public Renderer {
 public:
@@ -41,7 +41,7 @@ public:
     float characterSize = 0.1f;  // local units per em
     float lineSpacing = 1;
     TextAnchor anchor = TextAnchor::MiddleCenter;
-    TextAlignment alignment = TextAlignment::Center;
+    TextMeshAlignment alignment = TextMeshAlignment::Center;
     glm::vec4 color{1};
     float outlineWidth = 0;  // ems
     glm::vec4 outlineColor{0.231f, 0.184f, 0.29f, 1};

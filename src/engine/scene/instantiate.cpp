@@ -7,9 +7,11 @@
 //     "children": [ ...nodes ] }
 // or includes another template and changes it:
 //   { "template": "widgets/button", "name": "btnOk", "position": [0, -200, 0],
-//     "set": { "label/Label.term": "idt_Next", "blackMask#active": false },
+//     "set": { "label/Label.fontSize": 36, "blackMask#active": false },
+//     "add": { "label": [{ "type": "Localize", "term": "idt_Next" }] },
 //     "components": [ ...added ], "children": [ ...added ] }
 // A "set" key is [path/]Type.field, or [path]#active, #name, #position, #rotation, #scale.
+// "add": { "label": [ ...components ] } adds components to an object of the included template.
 // Values "@a/b" refer to objects of the template that holds them, "@" to its root.
 #include <fmt/format.h>
 
@@ -131,6 +133,13 @@ private:
             } else if (key == "set") {
                 for (const std::string& target : value.Keys())
                     Set(object, target, value.Get(target), ctx, path);
+            } else if (key == "add") {
+                for (const std::string& target : value.Keys()) {
+                    Object* at = target.empty() ? &object : object.Find(target);
+                    if (at == nullptr) ctx.Fail("no object '" + target + "' to add components to");
+                    JsonView added = value.Get(target);
+                    for (std::size_t i = 0; i < added.Size(); ++i) AddComponent(added[i], *at, ctx);
+                }
             } else if (key == "template" || key == "comment") {
             } else {
                 ctx.Fail("unknown member");
@@ -140,6 +149,7 @@ private:
     }
 
     void AddComponent(JsonView spec, Object& object, LoadContext& ctx) {
+        ctx.field.clear();
         if (!spec.Get("type").IsString()) ctx.Fail("a component needs a \"type\"");
         const std::string typeName = spec.Get("type").AsString();
         const TypeInfo* type = Registry::Find(typeName);

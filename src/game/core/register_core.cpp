@@ -1,12 +1,18 @@
 #include "game/core/register_core.h"
 
 #include "engine/scene/type_info.h"
+#include "game/core/audio_mgr.h"
+#include "game/core/game_entry.h"
 #include "game/core/pool_mgr.h"
+#include "game/core/scene_mgr.h"
 #include "game/core/temp_pool_mgr.h"
 
 namespace Morvane {
 
 void RegisterCoreComponents() {
+    marrow::Registry::Add<GameEntry>();
+    marrow::Registry::Add<AudioMgr>();
+    marrow::Registry::Add<SceneMgr>();
     marrow::Registry::Add<PoolMgr>();
     marrow::Registry::Add<MorvaneTemp::PoolMgr>();
 }

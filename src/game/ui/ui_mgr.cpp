@@ -9,8 +9,11 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_resources.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/log.h"
+#include "game/screens/confirm_dialog.h"
+#include "game/ui/loc_text.h"
 
 namespace Morvane {
 
@@ -22,7 +25,7 @@ void UIMgr::Describe(marrow::Describer<UIMgr>& d) {
 
 void UIMgr::Awake() {
     canvas = Get<marrow::Canvas>();
-    spriteAtlas = marrow::UiSystem::Current().atlas();
+    spriteAtlas = &marrow::RenderResources::Get().sprites();
     Initted = false;
     marrow::Engine::Current().KeepAcrossLoads(object());
     if (pageTemplates2.size() < static_cast<std::size_t>(kPageCount)) {
@@ -131,6 +134,26 @@ const marrow::Sprite* UIMgr::GetSprite(const std::string& name) const {
     return spriteAtlas->Get(name);
 }
 
+void UIMgr::CommonPop(const std::string& desc, const std::string& strBtnOk, const std::string& strBtnCancel,
+                      std::function<void(bool)> resultAction) {
+    if (auto* page = dynamic_cast<UI::CommonPop*>(OpenDialog(UIPageId::CommonPop))) {
+        page->OnCommonPop(desc, strBtnOk, strBtnCancel, std::move(resultAction));
+    }
+}
+
+void UIMgr::CommonPopSingle(const std::string& desc) {
+    if (auto* page = dynamic_cast<UI::CommonPop*>(OpenDialog(UIPageId::CommonPop))) {
+        page->OnCommonPopSingle(desc, LocText::idt_common_button_ok(), "", nullptr);
+    }
+}
+
+void UIMgr::AdPop(const std::string& desc, const std::string& strBtnOk, const std::string& strBtnCancel,
+                  std::function<void(bool)> resultAction) {
+    if (auto* page = dynamic_cast<UI::AdPop*>(OpenDialog(UIPageId::AdPop))) {
+        page->OnAdPop(desc, strBtnOk, strBtnCancel, std::move(resultAction));
+    }
+}
+
 void UIMgr::ResetCamera(marrow::Camera* camera) {
     marrow::LogInfo(" uimgr ResetCamera ");
     if (camera == nullptr) camera = marrow::Camera::main();
@@ -151,7 +174,7 @@ bool UIMgr::IsHitUI() const {
     const glm::vec2 pointer = marrow::Engine::Current().input().pointer;
     for (const auto& [id, page] : Pages) {
         if (!page || !page->object().activeInHierarchy()) continue;
-        if (marrow::UiSystem::Current().HitsGraphicUnder(page->object(), pointer)) return true;
+        if (marrow::UiSystem::Get().IsPointOverUi(pointer, &page->object())) return true;
     }
     return false;
 }
@@ -161,7 +184,7 @@ glm::vec2 UIMgr::WorldPosToUIPos(glm::vec3 worldPosition) const {
     if (camera == nullptr || !canvas) return {-1, -1};
     const glm::vec3 viewport = camera->WorldToViewportPoint(worldPosition);
     if (viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) return {-1, -1};
-    const glm::vec2 screen = marrow::UiSystem::Current().screenSize();
+    const glm::vec2 screen = marrow::UiSystem::Get().screenSize();
     return {GetFixed(viewport.x * screen.x, canvas.get()), GetFixed(viewport.y * screen.y, canvas.get())};
 }
 
@@ -169,7 +192,7 @@ float UIMgr::GetFixed(float value, const marrow::Canvas* forCanvas) const {
     const marrow::CanvasScaler* scaler =
         forCanvas != nullptr ? forCanvas->object().Get<marrow::CanvasScaler>() : nullptr;
     if (scaler == nullptr) return value;
-    const glm::vec2 screen = marrow::UiSystem::Current().screenSize();
+    const glm::vec2 screen = marrow::UiSystem::Get().screenSize();
     if (scaler->matchWidthOrHeight != 0) return scaler->referenceResolution.y * value / screen.y;
     return scaler->referenceResolution.x * value / screen.x;
 }
@@ -192,10 +215,16 @@ void UIMgr::LeftOfText(marrow::Object* icon, marrow::Label* label) const {
     const float iconWidth = iconRect->rect().width;
     const float labelWidth = labelRect->rect().width;
     const float textWidth = label->preferredWidth();
+    const auto align = label->alignment;
+    const bool centred = align == marrow::TextAlignment::UpperCenter ||
+                         align == marrow::TextAlignment::MiddleCenter ||
+                         align == marrow::TextAlignment::LowerCenter;
+    const bool right = align == marrow::TextAlignment::UpperRight ||
+                       align == marrow::TextAlignment::MiddleRight ||
+                       align == marrow::TextAlignment::LowerRight;
     float x = -labelWidth / 2 - iconWidth / 2;
-    if (label->HorizontalAlignment() == marrow::TextAlign::Center) x = -iconWidth / 2 - textWidth / 2;
-    if (label->HorizontalAlignment() == marrow::TextAlign::Right)
-        x = labelWidth / 2 - iconWidth / 2 - textWidth;
+    if (centred) x = -iconWidth / 2 - textWidth / 2;
+    if (right) x = labelWidth / 2 - iconWidth / 2 - textWidth;
     iconRect->anchoredPosition.x = x;
 }
 

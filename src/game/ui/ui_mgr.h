@@ -13,14 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/label.h"
+#include "engine/localization/localize.h"
 #include "game/core/singleton.h"
+#include "game/ui/loc.h"
 #include "game/ui/ui_base_page.h"
 #include "game/ui/ui_page_id.h"
 
 namespace marrow {
 class Canvas;
 class Camera;
-class Label;
 class SpriteAtlas;
 struct Sprite;
 class Template;
@@ -87,5 +89,13 @@ protected:
 private:
     std::vector<UIPageId>* LayerList(SortOrder layer) { return &PagesOrder[layer]; }
 };
+
+template <class... P>
+void UIMgr::SetModelText(marrow::Label* label, const P&... params) {
+    if (label == nullptr) return;
+    const auto* localize = label->object().Get<marrow::Localize>();
+    if (localize == nullptr) return;
+    label->SetText(Loc::GetModelText(*localize, params...));
+}
 
 }  // namespace Morvane

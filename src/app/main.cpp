@@ -1,0 +1,79 @@
+// The desktop program: reads the options, opens the window and plays the game until it quits.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/host/device.h"
+#include "engine/host/host_error.h"
+#include "engine/host/window.h"
+#include "engine/scene/engine.h"
+#include "engine/stage/stage.h"
+#include "game/boot/boot.h"
+#include "game/data/config.h"
+
+namespace {
+
+// "720x1280" to a size; false when the text is no such size.
+bool ParseSize(const std::string& text, glm::ivec2& size) {
+    int width = 0;
+    int height = 0;
+    char x = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X'))
+        return false;
+    if (width < 100 || height < 100 || width > 8192 || height > 8192) return false;
+    size = {width, height};
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App options{"Dunmarrow: lift a rope end off its peg, drop it on another, and untangle every rope.",
+                     "dunmarrow"};
+    std::string dataDir;
+    std::vector<std::string> assetFolders;
+    std::string size;
+    options.add_option("--data-dir", dataDir, "The folder of the save file (default: the app's data folder)");
+    options
+        .add_option("--assets", assetFolders,
+                    "A folder whose files replace the game's assets of the same path")
+        ->check(CLI::ExistingDirectory);
+    options.add_option("--size", size,
+                       "The window's size in pixels, WIDTHxHEIGHT (default: fits the desktop)");
+    CLI11_PARSE(options, argc, argv);
+
+    marrow::WindowOptions windowOptions;
+    if (!size.empty() && !ParseSize(size, windowOptions.size)) {
+        std::fprintf(stderr, "dunmarrow: --size: '%s' is not WIDTHxHEIGHT\n", size.c_str());
+        return 2;
+    }
+    try {
+        marrow::Window window(windowOptions);
+        const std::filesystem::path data =
+            dataDir.empty() ? marrow::Device::DataDirectory() : std::filesystem::path(dataDir);
+        std::vector<std::filesystem::path> overrides(assetFolders.begin(), assetFolders.end());
+        int code = 0;
+        {
+            // Random numbers differ from run to run; only the playtest driver fixes the seed.
+            marrow::Engine engine(window.clock(), std::random_device{}(), marrow::Assets::Default(overrides));
+            marrow::Stage stage(engine);
+            Morvane::Record::Config::vibrator = [] { marrow::Device::Vibrate(); };
+            Morvane::StartGame(engine, {data});
+            code = window.Run(engine);
+        }
+        // The sound goes after the engine that played it, and before the window ends SDL.
+        marrow::AudioSystem::Close();
+        return code;
+    } catch (const marrow::HostError& e) {
+        std::fprintf(stderr, "dunmarrow: %s\n", e.what());
+    } catch (const marrow::AssetError& e) {
+        std::fprintf(stderr, "dunmarrow: broken asset: %s\n", e.what());
+    }
+    marrow::AudioSystem::Close();
+    return 1;
+}

@@ -1,0 +1,65 @@
+#include "engine/stage/stage.h"
+
+#include <vector>
+
+#include "engine/animation/register_animation.h"
+#include "engine/audio/register_audio.h"
+#include "engine/canvas/register_canvas.h"
+#include "engine/canvas/ui_assets.h"
+#include "engine/canvas/ui_system.h"
+#include "engine/localization/register_localization.h"
+#include "engine/render/canvas_lists.h"
+#include "engine/render/register.h"
+#include "engine/render/render_resources.h"
+#include "engine/render/screen.h"
+#include "engine/scene/engine.h"
+
+namespace marrow {
+namespace {
+// The lists handed to the renderer last, to take back before the next ones.
+std::vector<const CanvasDrawList*>& Published() {
+    static std::vector<const CanvasDrawList*> lists;
+    return lists;
+}
+
+void Withdraw() {
+    for (const CanvasDrawList* list : Published()) CanvasLists::Remove(list);
+    Published().clear();
+}
+}  // namespace
+
+void RegisterEngineComponents() {
+    RegisterRenderComponents();
+    RegisterCanvasComponents();
+    RegisterAnimationComponents();
+    RegisterAudioComponents();
+    RegisterLocalizationComponents();
+}
+
+Stage::Stage(Engine& engine) : engine_(engine) {
+    RegisterEngineComponents();
+    UiAssets::SetSpriteLookup([](std::string_view name) { return RenderResources::Get().FindSprite(name); });
+    UiAssets::SetTextureLookup(
+        [](std::string_view path) -> const Texture* { return RenderResources::Get().TextureAt(path).get(); });
+    UiAssets::SetFontLookup([](std::string_view) { return &RenderResources::Get().font(); });
+    UiAssets::SetDefaultFont(&RenderResources::Get().font());
+    systemId_ = engine_.AddLateSystem([this] { PublishCanvases(); });
+}
+
+Stage::~Stage() {
+    Withdraw();
+    UiAssets::Reset();
+    if (Engine::Exists()) engine_.RemoveSystem(systemId_);
+}
+
+void Stage::PublishCanvases() {
+    UiSystem& ui = UiSystem::Get();
+    ui.SetScreenSize(glm::vec2(Screen::width(), Screen::height()));
+    Withdraw();
+    for (const CanvasDrawList& list : ui.BuildDrawLists()) {
+        CanvasLists::Add(&list);
+        Published().push_back(&list);
+    }
+}
+
+}  // namespace marrow

@@ -1,0 +1,31 @@
+#include "game/boot/boot.h"
+
+#include "engine/scene/engine.h"
+#include "engine/stage/stage.h"
+#include "game/core/register_core.h"
+#include "game/core/statics.h"
+#include "game/data/record_mgr.h"
+#include "game/data/register_data.h"
+#include "game/platform/register_platform.h"
+#include "game/screens/register_screens.h"
+#include "game/ui/register_ui.h"
+
+namespace Morvane {
+
+void RegisterAllComponents() {
+    marrow::RegisterEngineComponents();
+    RegisterCoreComponents();
+    RegisterDataComponents();
+    RegisterUiComponents();
+    RegisterScreenComponents();
+    RegisterPlatformComponents();
+}
+
+void StartGame(marrow::Engine& engine, const BootSettings& settings) {
+    GameStatics::ResetAll();
+    RegisterAllComponents();
+    RecordMgr::SetDataDirectory(settings.dataDirectory);
+    engine.LoadScene(kFirstScene);
+}
+
+}  // namespace Morvane

@@ -1,0 +1,49 @@
+#include "game/core/game_entry.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/log.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
+#include "game/data/black_board.h"
+#include "game/data/data_mgr.h"
+#include "game/data/game_config_mgr.h"
+#include "game/data/record_mgr.h"
+#include "game/ui/loc.h"
+#include "game/ui/ui_mgr.h"
+
+namespace Morvane {
+
+void GameEntry::Awake() {
+    marrow::LogInfo(" ----- GameEntry ---- ");
+    marrow::Engine::Current().SetTargetFrameRate(kFrameRate);
+    // One touch at a time: the engine's input carries a single pointer.
+    Loc::ChangeLanguageTo("Chinese");
+}
+
+void GameEntry::Start() {
+    marrow::LogInfo(" ----- UI init ---- ");
+    UIMgr* uimgr = UIMgr::Instance();
+    marrow::LogInfo(" ----- manager init ---- ");
+    DataMgr::Instance();
+    RecordMgr::Instance()->Record().Account().SetFirstDate();
+    BlackBoard::LogoOver = false;
+    if (uimgr != nullptr) uimgr->OpenDialog(UIPageId::Logo);
+    StartRoutine(OpenDelay());
+    marrow::LogInfo(" ----- GameEntry started ---- ");
+}
+
+marrow::Routine GameEntry::OpenDelay() {
+    co_await marrow::Seconds(0.03);
+    GameConfigMgr* config = GameConfigMgr::Instance();
+    config->Init();
+    marrow::LogInfo(" ----- START LOAD LEVEL ---- ABTest : {}", config->GetABTestMode());
+    co_await marrow::Seconds(0.02);
+    const int levelNow = RecordMgr::Instance()->Record().Level().levelNow;
+    if (levelNow == 1 || config->config.GAME_EDITOR_MODE) {
+        Messenger::Broadcast(GameEvent::LOAD_LEVEL, levelNow, 0);
+    } else {
+        Messenger::Broadcast(GameEvent::LOAD_MAP, false);
+    }
+}
+
+}  // namespace Morvane

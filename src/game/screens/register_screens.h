@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Morvane {
+// Registers the splash, battle, result and dialog pages with the template registry.
+void RegisterScreenComponents();
+}  // namespace Morvane
