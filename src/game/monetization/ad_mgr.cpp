@@ -16,9 +16,9 @@
 #include "game/monetization/ads_manager.h"
 #include "game/monetization/analytics_util.h"
 #include "game/monetization/level_playing.h"
-#include "game/monetization/ui_messenger.h"
 #include "game/platform/app_manager.h"
 #include "game/ui/ui_event.h"
+#include "game/ui/ui_mgr.h"
 
 namespace Morvane {
 
@@ -66,6 +66,7 @@ void AdMgr::RequestVideo(SceneId scene, std::optional<int> param) {
 
 void AdMgr::Awake() {
     if (object().parent() == nullptr) marrow::Engine::Current().KeepAcrossLoads(object());
+    _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
     Messenger::AddListener(GameEvent::SHOW_VIDEO, Bind(this, &AdMgr::ShowVideo));
     Messenger::AddListener(GameEvent::ON_SHOW_VIDEO, Bind(this, &AdMgr::OnVideo));
@@ -158,11 +159,11 @@ void AdMgr::AddGold(std::int64_t gold, const char* message) {
 }
 
 void AdMgr::SendUi(const char* message, std::string argument) {
-    UiMessenger::Send(message, std::move(argument));
+    if (_uimgr) _uimgr->SendMsg(message, std::move(argument));
 }
 
 void AdMgr::SendUi(const char* message) {
-    UiMessenger::Send(message);
+    if (_uimgr) _uimgr->SendMsg(message);
 }
 
 // The reward of the pending scene. Rewards that reach the board or a page go through the bus or a

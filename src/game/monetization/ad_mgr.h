@@ -25,6 +25,7 @@
 namespace Morvane {
 
 class RecordMgr;
+class UIMgr;
 
 class AdMgr : public Singleton<AdMgr> {
 public:
@@ -118,6 +119,7 @@ private:
     void SendUi(const char* message, std::string argument);
     void SendUi(const char* message);
 
+    marrow::Ref<UIMgr> _uimgr;
     marrow::Ref<RecordMgr> _recordMgr;
 };
 

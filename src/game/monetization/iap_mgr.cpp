@@ -7,9 +7,9 @@
 #include "game/core/messenger.h"
 #include "game/data/record_mgr.h"
 #include "game/monetization/ad_mgr.h"
-#include "game/monetization/ui_messenger.h"
 #include "game/platform/app_manager.h"
 #include "game/ui/ui_event.h"
+#include "game/ui/ui_mgr.h"
 
 namespace Morvane {
 
@@ -17,6 +17,7 @@ using Tools::AppManager;
 
 void IAPMgr::Awake() {
     if (object().parent() == nullptr) marrow::Engine::Current().KeepAcrossLoads(object());
+    _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
     Checklanguage();
 }
@@ -71,11 +72,11 @@ void IAPMgr::OnPurchaseSucc(int bought) {
         default:
             break;  // the raised pay counter goes with the next save
     }
-    UiMessenger::Send(UIEvent::ON_PURCHASE_SUCC, id);
+    if (_uimgr) _uimgr->SendMsg(UIEvent::ON_PURCHASE_SUCC, id);
 }
 
 void IAPMgr::OnPurchaseFailed(const std::string&) {
-    UiMessenger::Send(UIEvent::ON_PURCHASE_FAILED);
+    if (_uimgr) _uimgr->SendMsg(UIEvent::ON_PURCHASE_FAILED);
 }
 
 void IAPMgr::RestoredPurchase() {
@@ -93,7 +94,7 @@ void IAPMgr::OnPurchaseRestoreSucc(const std::vector<int>& iapIds) {
 }
 
 void IAPMgr::OnPurchaseRestoreFailed(const std::string&) {
-    UiMessenger::Send(UIEvent::ON_PURCHASE_FAILED);
+    if (_uimgr) _uimgr->SendMsg(UIEvent::ON_PURCHASE_FAILED);
 }
 
 }  // namespace Morvane

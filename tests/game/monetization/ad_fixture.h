@@ -22,8 +22,10 @@
 #include "game/monetization/ads_manager.h"
 #include "game/monetization/analytics_manager.h"
 #include "game/monetization/level_playing.h"
-#include "game/monetization/ui_messenger.h"
 #include "game/platform/register_handlers.h"
+#include "game/ui/ui_mgr.h"
+#include "game/ui/ui_page_id.h"
+#include "support/asset_folder.h"
 #include "support/test_engine.h"
 
 namespace Morvane::testing {
@@ -134,6 +136,28 @@ struct BusRecorder {
     std::vector<std::string> heard;
 };
 
+// A component under the UI root that notes the UI messages of the ad policy and the purchases.
+class UiEar final : public marrow::Component {
+public:
+    static constexpr std::string_view kTypeName = "Test.UiEar";
+    static void Describe(marrow::Describer<UiEar>& d) {
+        d.Message("OnGetGold", &UiEar::OnGetGold)
+            .Message("OnAdChallengeReplay", &UiEar::OnAdChallengeReplay)
+            .Message("OnPurchaseSucc", &UiEar::OnPurchaseSucc)
+            .Message("OnPurchaseFailed", &UiEar::OnPurchaseFailed);
+    }
+    void OnGetGold(const std::string& from) { Note("OnGetGold " + from); }
+    void OnAdChallengeReplay() { Note("OnAdChallengeReplay"); }
+    void OnPurchaseSucc(int id) { Note("OnPurchaseSucc " + std::to_string(id)); }
+    void OnPurchaseFailed() { Note("OnPurchaseFailed"); }
+    static inline std::vector<std::string>* heard = nullptr;
+
+private:
+    static void Note(std::string line) {
+        if (heard != nullptr) heard->push_back(std::move(line));
+    }
+};
+
 class AdFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -146,16 +170,15 @@ protected:
                 ("dunmarrow-ads-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(root_);
         RecordMgr::SetDataDirectory(root_);
+        marrow::Registry::Add<UIMgr>();
+        marrow::Registry::Add<UiEar>();
+        WriteUiRoot();
         game = std::make_unique<marrow::testing::TestEngine>(
-            std::vector<std::filesystem::path>{DUNMARROW_SHIPPED_ASSETS});
+            std::vector<std::filesystem::path>{uiAssets_.path(), DUNMARROW_SHIPPED_ASSETS});
+        game->engine->Instantiate("test/ui_root.json");
         LevelPlaying::levelIndex = [this] { return levelIndex; };
         LevelPlaying::levelMode = [this] { return levelMode; };
-        UiMessenger::send = [this](const std::string& name, const std::any& param) {
-            std::string line = name;
-            if (const auto* s = std::any_cast<std::string>(&param)) line += " " + *s;
-            if (const auto* i = std::any_cast<int>(&param)) line += " " + std::to_string(*i);
-            ui.push_back(line);
-        };
+        UiEar::heard = &ui;
         logId_ = marrow::Log::AddListener([this](marrow::LogLevel level, std::string_view text) {
             if (level >= marrow::LogLevel::Warning) problems.emplace_back(text);
         });
@@ -168,7 +191,7 @@ protected:
         game.reset();
         LevelPlaying::levelIndex = nullptr;
         LevelPlaying::levelMode = nullptr;
-        UiMessenger::send = nullptr;
+        UiEar::heard = nullptr;
         GameStatics::ResetAll();
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
@@ -202,6 +225,16 @@ protected:
     int levelMode = 0;
 
 private:
+    // The page manager with no pages, and one shown component under it that hears every message.
+    void WriteUiRoot() {
+        std::string pages;
+        for (int i = 0; i < kPageCount; ++i) pages += i == 0 ? "null" : ", null";
+        uiAssets_.Write("test/ui_root.json",
+                        R"({"name": "UIRoot", "components": [{"type": "UIMgr", "pageTemplates2": [)" + pages +
+                            R"(]}], "children": [{"name": "ear", "components": [{"type": "UiEar"}]}]})");
+    }
+
+    marrow::testing::AssetFolder uiAssets_;
     std::filesystem::path root_;
     int logId_ = 0;
     static inline int counter_ = 0;
