@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/debug_ui/debug_ui_host.h"
 #include "engine/host/device.h"
 #include "engine/host/host_error.h"
 #include "engine/host/window.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     }
     try {
         marrow::Window window(windowOptions);
+        marrow::DebugUiHost debugUi(window);
         const std::filesystem::path data =
             dataDir.empty() ? marrow::Device::DataDirectory() : std::filesystem::path(dataDir);
         std::vector<std::filesystem::path> overrides(assetFolders.begin(), assetFolders.end());

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/ui_system.h"
+#include "engine/debug_ui/debug_ui_host.h"
 #include "engine/host/headless_host.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
@@ -58,6 +59,7 @@ struct Driver::Session {
     Options options;
     std::filesystem::path temporary;  // removed at exit when the driver made it
     std::unique_ptr<marrow::HeadlessHost> host;
+    std::unique_ptr<marrow::DebugUiHost> debugUi;  // the debug console's overlay, when the scene has one
     std::unique_ptr<marrow::Engine> engine;
     std::unique_ptr<marrow::Stage> stage;
     std::vector<std::string> problems;
@@ -80,6 +82,7 @@ struct Driver::Session {
         hostOptions.graphics = true;
         hostOptions.localStart = options.clock;
         host = std::make_unique<marrow::HeadlessHost>(hostOptions);
+        debugUi = std::make_unique<marrow::DebugUiHost>(*host);
         marrow::Screen::SetSize(options.width, options.height);
         engine = std::make_unique<marrow::Engine>(host->clock(), options.seed,
                                                   marrow::Assets::Default(options.assets));
@@ -92,6 +95,7 @@ struct Driver::Session {
         stage.reset();
         engine.reset();
         marrow::AudioSystem::Close();
+        debugUi.reset();
         host.reset();
         marrow::Log::RemoveListener(logListener);
         if (!temporary.empty()) {

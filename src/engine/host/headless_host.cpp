@@ -34,6 +34,10 @@ bool HeadlessHost::Draw() {
     if (!renderer_) return false;
     Screen::SetSize(size_.x, size_.y);
     renderer_->Render();
+    if (overlay_) {
+        renderer_->BindFrame();
+        overlay_();
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 //   host.Shot("frame.png");
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -46,12 +47,15 @@ public:
     std::unique_ptr<Texture> Capture();
     // Draws and writes the frame as a PNG; false without graphics or when the file cannot be written.
     bool Shot(const std::string& file);
+    // Draws over each frame after the scene, into the frame (a debug overlay).
+    void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
 
 private:
     SimulatedClock clock_;
     glm::ivec2 size_;
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<RenderSystem> renderer_;
+    std::function<void()> overlay_;
 };
 
 }  // namespace marrow

@@ -146,9 +146,12 @@ bool Window::PumpEvents(Engine& engine) {
 void Window::Draw() {
     if (minimised_) return;
     renderer_->Render();
+    if (overlay_) {
+        renderer_->BindFrame();
+        overlay_();
+    }
     const glm::ivec2 drawable = context_->drawableSize();
     renderer_->Present(drawable.x, drawable.y);
-    if (overlay_) overlay_();
     context_->Swap();
 }
 

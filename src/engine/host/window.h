@@ -58,6 +58,10 @@ public:
     void SetNoticeListener(std::function<void(EventTranslator::Notice)> listener) {
         listener_ = std::move(listener);
     }
+    // Sees every SDL event before the game's input does (a debug overlay's own input).
+    void SetEventHook(std::function<void(const SDL_Event&)> hook) { eventHook_ = std::move(hook); }
+    // Draws over each frame, into the frame itself (so screenshots show it), before it is shown.
+    void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
 
 private:
     void UpdateSizes();

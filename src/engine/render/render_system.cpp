@@ -754,6 +754,13 @@ void RenderSystem::Finish() {
     glFinish();
 }
 
+void RenderSystem::BindFrame() {
+    Impl& d = *impl_;
+    if (d.frameFbo == 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.frameFbo);
+    glViewport(0, 0, d.width, d.height);
+}
+
 void RenderSystem::Present(int windowWidth, int windowHeight) {
     Impl& d = *impl_;
     if (d.frameFbo == 0) return;

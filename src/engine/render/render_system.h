@@ -44,6 +44,9 @@ public:
     void Render(std::span<const CanvasDrawList> canvases = {});
     // Waits until the GPU has finished what was asked of it (for timing).
     void Finish();
+    // Binds the last frame (resolved, single-sampled) as the framebuffer and viewport, for an
+    // overlay drawn over it before Present() or ReadFrame().
+    void BindFrame();
     // Copies the last frame to the window's framebuffer, scaled to its size.
     void Present(int windowWidth, int windowHeight);
     // The last frame's pixels (rows from the bottom, opaque).

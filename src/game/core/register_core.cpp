@@ -2,12 +2,14 @@
 
 #include "engine/scene/type_info.h"
 #include "game/core/audio_mgr.h"
+#include "game/core/debugger.h"
 #include "game/core/effect_mgr.h"
 #include "game/core/game_entry.h"
 #include "game/core/pool_mgr.h"
 #include "game/core/recycle_self.h"
 #include "game/core/scene_mgr.h"
 #include "game/core/temp_pool_mgr.h"
+#include "game/core/test_helper.h"
 
 namespace Morvane {
 
@@ -20,6 +22,8 @@ void RegisterCoreComponents() {
     marrow::Registry::Add<DestroySelf>();
     marrow::Registry::Add<PoolMgr>();
     marrow::Registry::Add<MorvaneTemp::PoolMgr>();
+    marrow::Registry::Add<Debugger>();
+    marrow::Registry::Add<TestHelper>();
 }
 
 }  // namespace Morvane

@@ -1,0 +1,193 @@
+#include "game/core/debugger.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/canvas/input_field.h"
+#include "engine/canvas/ui_system.h"
+#include "engine/debug_ui/debug_gui.h"
+#include "engine/host/device.h"
+#include "engine/render/screen.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
+#include "game/data/game_config_mgr.h"
+#include "game/data/record_mgr.h"
+#include "game/monetization/level_playing.h"
+
+namespace Morvane {
+namespace {
+
+const glm::vec4 kWhite{1, 1, 1, 1};
+const glm::vec4 kYellow{1, 0.92f, 0.016f, 1};
+const glm::vec4 kRed{1, 0, 0, 1};
+constexpr int kHoursPerHalfDay = 12;
+
+// Labels of the pages in Chinese: the overlay's font must hold their glyphs.
+constexpr const char* kChineseLabels =
+    "卸载未使用的资源使用GC垃圾回收操作系统：语言：系统内存：处理器：处理器数量：显卡：显卡类型："
+    "API版本：显存：显卡标识：显卡供应商：显卡供应商标识码：设备模式：设备名称：设备类型：设备标识："
+    "DPI：分辨率：全屏项目名称：项目版本：版本：公司名称：退出程序";
+
+}  // namespace
+
+void Debugger::Awake() {
+    marrow::Engine::Current().KeepAcrossLoads(object());
+    Messenger::AddListener(GameEvent::SWITCH_CHEAT, Bind(this, &Debugger::SwitchCheat));
+    marrow::DebugGui::AddGlyphs(kChineseLabels);
+    guiPass_ = marrow::DebugGui::AddPass([this] { OnGUI(); });
+}
+
+void Debugger::Start() {
+    _windowRect = {10, 10, kShrinkWidth, _shrinkHeight};
+    placeWindow_ = true;
+    if (_allowDebugging) {
+        logListener_ = marrow::Log::AddListener(
+            [this](marrow::LogLevel level, std::string_view text) { LogHandler(text, "", level); });
+    }
+}
+
+void Debugger::OnDestroy() {
+    Messenger::RemoveListener(GameEvent::SWITCH_CHEAT, Bind(this, &Debugger::SwitchCheat));
+    if (logListener_ != 0) marrow::Log::RemoveListener(logListener_);
+    logListener_ = 0;
+    marrow::DebugGui::RemovePass(guiPass_);
+}
+
+void Debugger::SwitchCheat() { _allowDebugging = !_allowDebugging; }
+
+bool Debugger::keysBlocked() const {
+    if (marrow::DebugGui::typing()) return true;
+    marrow::Object* selected = marrow::UiSystem::Get().selected();
+    return selected != nullptr && selected->Get<marrow::InputField>() != nullptr;
+}
+
+std::string Debugger::ScreenShotName(const marrow::DateTime& local) {
+    const int hour12 = local.hour % kHoursPerHalfDay == 0 ? kHoursPerHalfDay : local.hour % kHoursPerHalfDay;
+    // "dd.mm.hh.mm.ss": the second field is the minute, not the month.
+    return fmt::format("ScreenShot{:02}.{:02}.{:02}.{:02}.{:02}.png", local.day, local.minute, hour12,
+                       local.minute, local.second);
+}
+
+float Debugger::SpeedAfterKey(std::string_view key, float speed) {
+    if (key == "=") return std::min(speed * 2, kMaxTimeScale);
+    if (key == "-") return speed / 2;
+    if (key == "0") return 1;
+    return speed;
+}
+
+void Debugger::HandleKeys() {
+    // Keys typed into a text field are text, not commands.
+    const bool keys = !keysBlocked();
+    marrow::Engine& engine = marrow::Engine::Current();
+    const marrow::Input& input = engine.input();
+    if (keys && input.KeyPressed("s")) {
+        const std::string name = ScreenShotName(engine.clock().LocalNow());
+        // The data folder's path names the user: the log gets the file name only.
+        marrow::LogInfo("screenshot: {} in the data folder", name);
+        marrow::DebugGui::RequestScreenshot(marrow::Device::DataDirectory().string() + name);
+    }
+    if (_allowDebugging) {
+        _frameNumber += 1;
+        const float now = static_cast<float>(engine.realTime());
+        const float elapsed = now - _lastShowFPSTime;
+        if (elapsed >= kFpsInterval) {
+            _fps = static_cast<int>(static_cast<float>(_frameNumber) / elapsed);
+            _frameNumber = 0;
+            _lastShowFPSTime = now;
+        }
+    }
+    if (!keys) return;
+    // One speed key a frame, in this order.
+    for (const char* key : {"=", "-", "0"}) {
+        if (input.KeyPressed(key)) {
+            engine.SetTimeScale(SpeedAfterKey(key, engine.timeScale()));
+            break;
+        }
+    }
+}
+
+void Debugger::Update() { HandleKeys(); }
+
+void Debugger::LogHandler(std::string_view condition, std::string_view stackTrace, marrow::LogLevel type) {
+    const marrow::DateTime now = marrow::Engine::Current().clock().LocalNow();
+    LogData entry{fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second), "", std::string(condition),
+                  std::string(stackTrace)};
+    switch (type) {
+        case marrow::LogLevel::Info:
+            entry.type = "Info";
+            ++_infoLogCount;
+            break;
+        case marrow::LogLevel::Warning:
+            entry.type = "Warning";
+            ++_warningLogCount;
+            break;
+        case marrow::LogLevel::Error:
+            entry.type = "Error";
+            ++_errorLogCount;
+            break;
+        case marrow::LogLevel::Fatal:
+            entry.type = "Fatal";
+            ++_fatalLogCount;
+            break;
+    }
+    _logInformations.push_back(std::move(entry));
+    if (static_cast<int>(_logInformations.size()) > _maxLogCount) _logInformations.erase(_logInformations.begin());
+    if (_warningLogCount > 0) _fpsColor = kYellow;
+    if (_errorLogCount > 0) _fpsColor = kRed;
+}
+
+void Debugger::ClearLogs() {
+    _logInformations.clear();
+    _infoLogCount = _warningLogCount = _errorLogCount = _fatalLogCount = 0;
+    _currentLogIndex = -1;
+    _fpsColor = kWhite;
+}
+
+std::optional<int> Debugger::LevelFromText(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
+    return std::clamp(value, kMinLevel, kMaxLevel);
+}
+
+void Debugger::AddGold() {
+    if (RecordMgr* records = RecordMgr::Instance()) records->Record().Account().AddGold(kGold);
+}
+
+void Debugger::GoToLevel() {
+    const std::optional<int> level = LevelFromText(mStr);
+    if (!level) return;
+    const int mode = LevelPlaying::Mode();
+    Messenger::Broadcast(GameEvent::LOAD_LEVEL, *level, mode);
+}
+
+void Debugger::SetChallenges(int state) {
+    RecordMgr* records = RecordMgr::Instance();
+    GameConfigMgr* configs = GameConfigMgr::Instance();
+    if (records == nullptr || configs == nullptr) return;
+    for (int id = 1; id <= configs->config.LEVEL_COUNT_CHALLENGE; ++id) {
+        records->Record().Challenge().GetChallengeInfo(id).state = state;
+    }
+}
+
+void Debugger::UIResizing() {
+    _guiScaleFactor = static_cast<float>(marrow::Screen::height()) / NativeResolution.y * kGuiScale;
+}
+
+void Debugger::Expand(bool on) {
+    _expansion = on;
+    Resize(on ? kExpandedSize : glm::vec2{kShrinkWidth, _shrinkHeight});
+}
+
+void Debugger::Resize(glm::vec2 size) {
+    _windowRect.z = size.x;
+    _windowRect.w = size.y;
+    placeWindow_ = true;
+}
+
+}  // namespace Morvane

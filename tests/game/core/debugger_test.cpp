@@ -1,0 +1,145 @@
+#include "game/core/debugger.h"
+
+#include <gtest/gtest.h>
+
+#include "core_fixture.h"
+#include "engine/canvas/input_field.h"
+#include "engine/canvas/ui_system.h"
+#include "engine/scene/object.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
+
+namespace Morvane {
+namespace {
+
+class DebuggerTest : public testing::CoreFixture {
+protected:
+    Debugger& Make(bool allow) {
+        marrow::Object& root = engine().activeScene().CreateObject("debugger");
+        root.SetActive(false);  // fields first, as the scene sets them
+        Debugger& d = root.Add<Debugger>();
+        d._allowDebugging = allow;
+        root.SetActive(true);
+        engine().Step();  // first frame: the log subscription
+        return d;
+    }
+    void Press(const char* key) {
+        engine().input().keysPressed.emplace_back(key);
+        engine().Step();
+    }
+};
+
+TEST_F(DebuggerTest, CapturesEachLevelWithItsNameAndLocalTime) {
+    Debugger& d = Make(true);
+    clock.local = {2021, 10, 1, 7, 5, 9};
+    marrow::Log::Write(marrow::LogLevel::Info, "i");
+    marrow::LogWarning("w");
+    marrow::LogError("e");
+    marrow::Log::Write(marrow::LogLevel::Fatal, "f");
+    ASSERT_EQ(d._logInformations.size(), 4u);
+    const char* names[] = {"Info", "Warning", "Error", "Fatal"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(d._logInformations[i].type, names[i]);
+        EXPECT_EQ(d._logInformations[i].time, "07:05:09");
+    }
+    EXPECT_EQ(d._logInformations[2].message, "e");
+    EXPECT_EQ(d._infoLogCount + d._warningLogCount + d._errorLogCount + d._fatalLogCount, 4);
+}
+
+TEST_F(DebuggerTest, KeepsTheNewestFiftyButCountsAll) {
+    Debugger& d = Make(true);
+    for (int i = 1; i <= 51; ++i) marrow::LogInfo("line {}", i);
+    ASSERT_EQ(d._logInformations.size(), 50u);
+    EXPECT_EQ(d._logInformations.front().message, "line 2");
+    EXPECT_EQ(d._logInformations.back().message, "line 51");
+    EXPECT_EQ(d._infoLogCount, 51);
+}
+
+TEST_F(DebuggerTest, FpsColourFollowsTheWorstLevelUntilClear) {
+    Debugger& d = Make(true);
+    marrow::LogWarning("w");
+    EXPECT_EQ(d._fpsColor, glm::vec4(1, 0.92f, 0.016f, 1));
+    marrow::LogError("e");
+    marrow::LogWarning("w again");
+    EXPECT_EQ(d._fpsColor, glm::vec4(1, 0, 0, 1));
+    d._currentLogIndex = 1;
+    d.ClearLogs();
+    EXPECT_EQ(d._fpsColor, glm::vec4(1));
+    EXPECT_TRUE(d._logInformations.empty());
+    EXPECT_EQ(d._currentLogIndex, -1);
+    EXPECT_EQ(d._warningLogCount + d._errorLogCount, 0);
+}
+
+TEST_F(DebuggerTest, SwitchShowsButNeverStartsCapture) {
+    Debugger& d = Make(false);
+    marrow::LogInfo("before");
+    Messenger::Broadcast(GameEvent::SWITCH_CHEAT);
+    EXPECT_TRUE(d._allowDebugging);
+    marrow::LogInfo("after");
+    EXPECT_TRUE(d._logInformations.empty());
+    EXPECT_FALSE(d.logSubscribed());
+
+    Debugger& shown = Make(true);
+    Messenger::Broadcast(GameEvent::SWITCH_CHEAT);  // both toggle
+    EXPECT_FALSE(shown._allowDebugging);
+    marrow::LogInfo("still captured");
+    EXPECT_EQ(shown._logInformations.size(), 1u);
+}
+
+TEST_F(DebuggerTest, SpeedKeys) {
+    Make(true);
+    struct Case {
+        const char* key;
+        float before, after;
+    } cases[] = {{"=", 1, 2},    {"=", 2, 4},        {"=", 4, 4},     {"=", 3, 4},
+                 {"-", 1, 0.5f}, {"-", 0.5f, 0.25f}, {"0", 0.25f, 1}, {"x", 2, 2}};
+    for (const Case& c : cases) {
+        engine().SetTimeScale(c.before);
+        Press(c.key);
+        EXPECT_FLOAT_EQ(engine().timeScale(), c.after) << c.key << " from " << c.before;
+    }
+}
+
+TEST_F(DebuggerTest, KeysAreTextWhileAnInputFieldIsSelected) {
+    Make(true);
+    marrow::Object& field = engine().activeScene().CreateObject("field");
+    field.Add<marrow::InputField>();
+    marrow::UiSystem::Get().Select(&field);
+    Press("=");
+    EXPECT_FLOAT_EQ(engine().timeScale(), 1);
+    marrow::UiSystem::Get().Select(nullptr);
+    Press("=");
+    EXPECT_FLOAT_EQ(engine().timeScale(), 2);
+}
+
+TEST_F(DebuggerTest, ScreenshotNameUsesDayMinuteTwelveHourClock) {
+    EXPECT_EQ(Debugger::ScreenShotName({2021, 10, 3, 14, 7, 9}), "ScreenShot03.07.02.07.09.png");
+    EXPECT_EQ(Debugger::ScreenShotName({2021, 10, 3, 0, 30, 0}), "ScreenShot03.30.12.30.00.png");
+}
+
+TEST_F(DebuggerTest, LevelTextIsClampedOrRefused) {
+    struct Case {
+        const char* text;
+        std::optional<int> level;
+    } cases[] = {{"999", 500},         {"7", 7},          {"0", 1}, {"-4", 1}, {"ab", std::nullopt},
+                 {"1a", std::nullopt}, {"", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(Debugger::LevelFromText(c.text), c.level) << c.text;
+}
+
+TEST_F(DebuggerTest, GoBroadcastsTheClampedLevel) {
+    Debugger& d = Make(true);
+    struct Catcher {
+        std::vector<int> levels;
+        void Load(int level, int) { levels.push_back(level); }
+    } catcher;
+    Messenger::AddListener(GameEvent::LOAD_LEVEL, Bind(&catcher, &Catcher::Load));
+    d.mStr = "999";
+    d.GoToLevel();
+    d.mStr = "x1";
+    d.GoToLevel();
+    Messenger::RemoveListener(GameEvent::LOAD_LEVEL, Bind(&catcher, &Catcher::Load));
+    EXPECT_EQ(catcher.levels, std::vector<int>{500});
+}
+
+}  // namespace
+}  // namespace Morvane
