@@ -94,6 +94,7 @@ UIBasePage* UIMgr::Open(UIPageId id, int order) {
 }
 
 void UIMgr::Close(UIBasePage* page) {
+    if (page == nullptr) return;
     for (const auto& [id, stored] : Pages) {
         if (stored.get() != nullptr && &stored->object() == &page->object()) {
             Close(id);
