@@ -93,8 +93,8 @@ TEST_F(SceneMgrTest, OfOverlappingLoadsTheLastWinsAndOnlyALoadedSceneIsAnnounced
     EXPECT_EQ(t.engine->activeScene().name(), "b");
     EXPECT_EQ(Morvane::BlackBoard::LoadSceneProgress, 1);
 
-    scenes->LoadScene("missing", true);  // logs the file it lacks and loads nothing
-    t.Run(0.2);
+    scenes->LoadScene("missing", true);  // a broken install: the error names the file
+    EXPECT_THROW(t.Run(0.2), marrow::AssetError);
     EXPECT_EQ(announced.size(), 1u);
     EXPECT_EQ(t.engine->activeScene().name(), "b");
 }
