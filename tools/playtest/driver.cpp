@@ -297,7 +297,13 @@ struct Driver::Session {
     std::string Level(int index, int mode) {
         Morvane::GameConfigMgr* config = Morvane::GameConfigMgr::Instance();
         // The level list loads a moment after start-up.
-        RunUntil([&] { return config != nullptr && !config->LeveDatas.empty(); }, 5);
+        // The level list loads a moment after start-up, and start-up then asks for its own first scene.
+        RunUntil(
+            [&] {
+                const Morvane::LevelMgr* flow = Morvane::LevelMgr::Instance();
+                return config != nullptr && !config->LeveDatas.empty() && flow != nullptr && !flow->sceneId.empty();
+            },
+            5);
         if (Morvane::UIMgr* ui = Morvane::UIMgr::Instance()) {
             std::vector<Morvane::UIPageId> open;
             for (const auto& [id, page] : ui->Pages) {
