@@ -301,7 +301,8 @@ struct Driver::Session {
         RunUntil(
             [&] {
                 const Morvane::LevelMgr* flow = Morvane::LevelMgr::Instance();
-                return config != nullptr && !config->LeveDatas.empty() && flow != nullptr && !flow->sceneId.empty();
+                return config != nullptr && !config->LeveDatas.empty() && flow != nullptr &&
+                       !flow->sceneId.empty();
             },
             5);
         if (Morvane::UIMgr* ui = Morvane::UIMgr::Instance()) {

@@ -20,7 +20,7 @@
 #include "game/battle/line_ctrl_piont.h"
 #include "game/battle/ped.h"
 #include "game/battle/rope_info.h"
-#include "game/battle/rope_view.h"
+#include "game/battle/rope_renderer.h"
 #include "game/core/audio_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
@@ -313,11 +313,11 @@ marrow::RopeComponent* BattleMgr::GetRope(int index) {
     if (index < static_cast<int>(ropes.size()) && ropes[static_cast<std::size_t>(index)])
         return ropes[static_cast<std::size_t>(index)].get();
     marrow::Object& object = ropeContent->CreateChild("Rope" + std::to_string(index));
-    auto& renderer = object.Add<marrow::MeshRenderer>();
+    auto& renderer = object.Add<RopeRenderer>();
     renderer.castShadows = true;
     renderer.SetMaterial(GetRopeMaterial(index));
-    object.Add<RopeView>();
     auto& rope = object.Add<marrow::RopeComponent>();
+    rope.buildMesh = false;  // the renderer builds the tube when a frame is drawn
     GameConfigMgr* config = GameConfigMgr::Instance();
     const bool longRope = BlackBoard::RopeAttribGroup == LevelData::kLongRopeGroup;
     if (config != nullptr) {
