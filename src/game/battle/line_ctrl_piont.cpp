@@ -28,8 +28,9 @@ void Play(const char* sound) {
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlaySound(sound);
 }
 
+// To the pages, when the page manager is up: a rope end never makes one.
 void SendUi(const char* message, int value) {
-    if (UIMgr* ui = UIMgr::Instance()) ui->SendMsg(message, value);
+    if (UIMgr* ui = marrow::Engine::Current().FindFirst<UIMgr>()) ui->SendMsg(message, value);
 }
 
 // The knob swells by this much before it vanishes at the end of its finish.
