@@ -7,6 +7,7 @@
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
 #include "game/data/register_data.h"
+#include "game/platform/register_handlers.h"
 #include "game/platform/register_platform.h"
 #include "game/screens/register_screens.h"
 #include "game/ui/register_ui.h"
@@ -20,6 +21,7 @@ void RegisterAllComponents() {
     RegisterUiComponents();
     RegisterScreenComponents();
     RegisterPlatformComponents();
+    RegisterHandlerComponents();
     RegisterBattleComponents();
 }
 
