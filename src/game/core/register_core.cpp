@@ -1,6 +1,8 @@
 #include "game/core/register_core.h"
 
+#include "engine/animation/state_behaviour.h"
 #include "engine/scene/type_info.h"
+#include "game/core/anim_state.h"
 #include "game/core/audio_mgr.h"
 #include "game/core/debugger.h"
 #include "game/core/effect_mgr.h"
@@ -24,6 +26,7 @@ void RegisterCoreComponents() {
     marrow::Registry::Add<MorvaneTemp::PoolMgr>();
     marrow::Registry::Add<Debugger>();
     marrow::Registry::Add<TestHelper>();
+    marrow::StateBehaviours::Add<AnimState>(std::string(AnimState::kName));
 }
 
 }  // namespace Morvane

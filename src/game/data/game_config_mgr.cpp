@@ -8,6 +8,7 @@
 #include "game/core/messenger.h"
 #include "game/core/random_util.h"
 #include "game/data/level_data_manager.h"
+#include "game/platform/app_manager.h"
 
 namespace Morvane {
 namespace {
@@ -151,5 +152,12 @@ void GameConfigMgr::ResetLevelStartEnds(int /*count*/) {}
 
 void GameConfigMgr::ResetLevelStartEndsByLevel(const std::vector<int>& /*starts*/,
                                                const std::vector<int>& /*ends*/) {}
+
+int GameConfigMgr::GetABTestMode() {
+    // The level pack is read from the remote config and ignored: this game ships one pack, 0,
+    // whatever the text says ("A" to "D" included).
+    (void)Tools::AppManager::GetString("levelpack");
+    return 0;
+}
 
 }  // namespace Morvane
