@@ -57,7 +57,9 @@ void Debugger::OnDestroy() {
     marrow::DebugGui::RemovePass(guiPass_);
 }
 
-void Debugger::SwitchCheat() { _allowDebugging = !_allowDebugging; }
+void Debugger::SwitchCheat() {
+    _allowDebugging = !_allowDebugging;
+}
 
 bool Debugger::keysBlocked() const {
     if (marrow::DebugGui::typing()) return true;
@@ -110,12 +112,14 @@ void Debugger::HandleKeys() {
     }
 }
 
-void Debugger::Update() { HandleKeys(); }
+void Debugger::Update() {
+    HandleKeys();
+}
 
 void Debugger::LogHandler(std::string_view condition, std::string_view stackTrace, marrow::LogLevel type) {
     const marrow::DateTime now = marrow::Engine::Current().clock().LocalNow();
-    LogData entry{fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second), "", std::string(condition),
-                  std::string(stackTrace)};
+    LogData entry{fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second), "",
+                  std::string(condition), std::string(stackTrace)};
     switch (type) {
         case marrow::LogLevel::Info:
             entry.type = "Info";
@@ -135,7 +139,8 @@ void Debugger::LogHandler(std::string_view condition, std::string_view stackTrac
             break;
     }
     _logInformations.push_back(std::move(entry));
-    if (static_cast<int>(_logInformations.size()) > _maxLogCount) _logInformations.erase(_logInformations.begin());
+    if (static_cast<int>(_logInformations.size()) > _maxLogCount)
+        _logInformations.erase(_logInformations.begin());
     if (_warningLogCount > 0) _fpsColor = kYellow;
     if (_errorLogCount > 0) _fpsColor = kRed;
 }

@@ -31,7 +31,9 @@ constexpr const char* kCompany = "Morvane";
 constexpr const char* kEngineName = "marrow";
 constexpr const char* kEngineVersion = "1.0";
 
-ImVec4 ToIm(const glm::vec4& c) { return {c.x, c.y, c.z, c.w}; }
+ImVec4 ToIm(const glm::vec4& c) {
+    return {c.x, c.y, c.z, c.w};
+}
 
 ImVec4 LevelColour(const std::string& type) {
     if (type == "Warning") return kYellow;
@@ -153,7 +155,8 @@ void Debugger::DrawInstruct() {
     ImGui::SameLine();
     char text[kLevelDigits + 1] = {};
     std::strncpy(text, mStr.c_str(), kLevelDigits);
-    ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - kGoWidth * s - ImGui::GetStyle().ItemSpacing.x);
+    ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - kGoWidth * s -
+                            ImGui::GetStyle().ItemSpacing.x);
     if (ImGui::InputText("##level", text, sizeof text)) mStr = text;
     ImGui::SameLine();
     if (ImGui::Button("go", ImVec2(kGoWidth * s, kRowHeight * s))) GoToLevel();
@@ -198,7 +201,8 @@ void Debugger::DrawConsole() {
         ImGui::PopID();
         ImGui::SameLine();
         const ImVec4 colour = LevelColour(entry.type);
-        ImGui::TextColored(colour, "[%s] [%s] %s", entry.type.c_str(), entry.time.c_str(), entry.message.c_str());
+        ImGui::TextColored(colour, "[%s] [%s] %s", entry.type.c_str(), entry.time.c_str(),
+                           entry.message.c_str());
     }
     ImGui::EndChild();
     ImGui::BeginChild("detail", ImVec2(0, kLogDetailHeight * s), true);
