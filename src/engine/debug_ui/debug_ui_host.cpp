@@ -37,7 +37,7 @@ DebugUiHost::DebugUiHost(Window& window) : window_(window.context().window()), r
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0)
         DebugGui::SetDpi(ddpi);
-    window.SetEventHook([this](const SDL_Event& event) { ProcessEvent(event); });
+    window.SetEventHook([this](const SDL_Event& event) { return ProcessEvent(event); });
     window.SetOverlay([this] { DrawFrame({Screen::width(), Screen::height()}); });
 }
 
@@ -87,8 +87,23 @@ void DebugUiHost::BuildFont() {
     ImGui_ImplOpenGL3_CreateFontsTexture();
 }
 
-void DebugUiHost::ProcessEvent(const SDL_Event& event) {
-    if (window_) ImGui_ImplSDL2_ProcessEvent(&event);
+bool DebugUiHost::ProcessEvent(const SDL_Event& event) {
+    if (!window_) return false;
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    // What the overlay wanted at its last frame decides: a press on the console is not a tap on the
+    // board. Releases always reach the game, so a press it saw is never left held.
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+            return io.WantCaptureMouse;
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            return io.WantTextInput;
+        default:
+            return false;
+    }
 }
 
 void DebugUiHost::DrawFrame(glm::ivec2 size) {

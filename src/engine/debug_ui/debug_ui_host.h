@@ -34,8 +34,9 @@ public:
     DebugUiHost(const DebugUiHost&) = delete;
     DebugUiHost& operator=(const DebugUiHost&) = delete;
 
-    // The overlay's share of an event (the window's hook calls it).
-    void ProcessEvent(const SDL_Event& event);
+    // The overlay's share of an event (the window's hook calls it); true when the event is the
+    // overlay's alone (a press or key on the console's window).
+    bool ProcessEvent(const SDL_Event& event);
     // One overlay frame over the bound frame of the given pixel size.
     void DrawFrame(glm::ivec2 size);
 

@@ -112,7 +112,7 @@ void Window::UpdateSizes() {
 bool Window::PumpEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (eventHook_) eventHook_(event);
+        if (eventHook_ && eventHook_(event)) continue;
         const EventTranslator::Notice notice = translator_.Translate(event, engine.input());
         switch (notice) {
             case EventTranslator::Notice::None:

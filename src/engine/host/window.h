@@ -58,8 +58,9 @@ public:
     void SetNoticeListener(std::function<void(EventTranslator::Notice)> listener) {
         listener_ = std::move(listener);
     }
-    // Sees every SDL event before the game's input does (a debug overlay's own input).
-    void SetEventHook(std::function<void(const SDL_Event&)> hook) { eventHook_ = std::move(hook); }
+    // Sees every SDL event before the game's input does (a debug overlay's own input); an event for
+    // which it returns true is the overlay's alone and does not reach the game.
+    void SetEventHook(std::function<bool(const SDL_Event&)> hook) { eventHook_ = std::move(hook); }
     // Draws over each frame, into the frame itself (so screenshots show it), before it is shown.
     void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
 
@@ -74,7 +75,7 @@ private:
     bool minimised_ = false;
     bool quit_ = false;
     std::function<void(EventTranslator::Notice)> listener_;
-    std::function<void(const SDL_Event&)> eventHook_;
+    std::function<bool(const SDL_Event&)> eventHook_;
     std::function<void()> overlay_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/ui_system.h"
@@ -90,7 +91,9 @@ void Debugger::HandleKeys() {
         const std::string name = ScreenShotName(engine.clock().LocalNow());
         // The data folder's path names the user: the log gets the file name only.
         marrow::LogInfo("screenshot: {} in the data folder", name);
-        marrow::DebugGui::RequestScreenshot(marrow::Device::DataDirectory().string() + name);
+        const std::filesystem::path& records = RecordMgr::DataDirectory();
+        const std::filesystem::path folder = records.empty() ? marrow::Device::DataDirectory() : records;
+        marrow::DebugGui::RequestScreenshot(folder.string() + name);
     }
     if (_allowDebugging) {
         _frameNumber += 1;
