@@ -64,7 +64,10 @@ void BattlePlaying::Awake() {
     if (!iconResetAd && btnReset) iconResetAd = btnReset->object().Find("iconResetAd");
     if (!paneFace) paneFace = object().Find("paneFace");
     if (btnReset) btnReset->onClick.AddListener([this] { OnResetClicked(); });
-    if (btnJump) btnJump->onClick.AddListener([this] { OnJumpClicked(); });
+    if (btnJump) {
+        btnJump->onClick.AddListener([this] { OnJumpClicked(); });
+        if (auto* rect = btnJump->object().Get<marrow::RectTransform>()) jumpHome_ = rect->anchoredPosition;
+    }
 }
 
 void BattlePlaying::OnDisable() {
@@ -218,8 +221,8 @@ void BattlePlaying::StepToStarProgress() {
     PopIn(btnGacha.get());
     auto& level = _recordMgr->Record().Level();
     const int after = level.GetStarsCountOverGacha();
-    SetGachaCount(std::min(kGachaCounterMax, after - BlackBoard::SettleStarsNewAdd));
-    StartRoutine(RollGachaLater(std::min(kGachaCounterMax, after)));
+    SetGachaCount(std::clamp(after - BlackBoard::SettleStarsNewAdd, 0, kGachaCounterMax));
+    StartRoutine(RollGachaLater(std::clamp(after, 0, kGachaCounterMax)));
 }
 
 void BattlePlaying::SetGachaCount(int count) {
@@ -261,9 +264,17 @@ void BattlePlaying::Update() {
         timer = 0;
         if (LevelPlaying::Mode() == 0 && btnJump && !btnJump->object().activeSelf()) {
             Show(btnJump, true);
-            marrow::Object& jump = btnJump->object();
-            const glm::vec3 home = jump.transform().localPosition();
-            marrow::Tween::MoveLocalTo(jump, home + glm::vec3(200, 0, 0), home, 0.35f, marrow::Ease::OutBack);
+            // Slides in from beyond the right edge to its place in the template.
+            if (auto* rect = btnJump->object().Get<marrow::RectTransform>()) {
+                marrow::Ref<marrow::RectTransform> ref(rect);
+                const glm::vec2 home = jumpHome_;
+                marrow::Tween::Run(
+                    btnJump->object(), kSlideInSeconds, marrow::Ease::OutBack,
+                    [ref, home](float k) {
+                        if (ref) ref->anchoredPosition = home + glm::vec2(kSlideInDistance * (1 - k), 0);
+                    },
+                    {}, false);
+            }
             AnalyticsUtil::OnRewardVideoBtnShow(AdMgr::SceneId::jump_level);
         }
     }

@@ -31,7 +31,9 @@ public:
     static constexpr int kGachaCounterMax = 20;      // the capsule counter counts out of 20
     static constexpr float kGachaRollDelay = 0.99f;  // s before the counter rolls up
     static constexpr float kStarFlyWait = 0.1f;      // s
-    static constexpr float kStarFlyTime = 0.9f;      // s
+    static constexpr float kSlideInSeconds = 0.35f;
+    static constexpr float kSlideInDistance = 200;  // canvas units
+    static constexpr float kStarFlyTime = 0.9f;     // s
 
     marrow::Ref<marrow::Object> paneTools;
     marrow::Ref<marrow::Object> paneItemBg;
@@ -90,6 +92,7 @@ private:
     UIMgr* _uimgr = nullptr;
     RecordMgr* _recordMgr = nullptr;
     int faceTween_ = 0;
+    glm::vec2 jumpHome_{0};
 };
 
 }  // namespace Morvane::UI

@@ -108,7 +108,7 @@ void BattlePlayingItems::UpdateState() {
             }
         }
         if (count > 0) {
-            if (marrow::Object* t = shown->object().Find("textCount")) {
+            if (marrow::Object* t = shown->object().Find("countBadge/textCount")) {
                 if (auto* label = t->Get<marrow::Label>()) label->SetText(std::to_string(count));
             }
         }
