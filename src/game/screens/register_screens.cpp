@@ -5,9 +5,11 @@
 #include "game/screens/battle.h"
 #include "game/screens/battle_playing.h"
 #include "game/screens/battle_playing_items.h"
+#include "game/screens/battle_pre.h"
 #include "game/screens/challenge_settlement.h"
 #include "game/screens/challenge_settlement_fail.h"
 #include "game/screens/confirm_dialog.h"
+#include "game/screens/level_progress.h"
 #include "game/screens/logo.h"
 #include "game/screens/settlement.h"
 #include "game/screens/settlement_bonus.h"
@@ -23,6 +25,8 @@ void RegisterScreenComponents() {
     marrow::Registry::Add<UI::AdPop>();
     marrow::Registry::Add<UI::ShowMarket>();
     marrow::Registry::Add<UI::Battle>();
+    marrow::Registry::Add<UI::BattlePre>();
+    marrow::Registry::Add<UI::LevelProgress>();
     marrow::Registry::Add<UI::BattlePlaying>();
     marrow::Registry::Add<UI::BattlePlayingItems>();
     marrow::Registry::Add<UI::Settlement>();

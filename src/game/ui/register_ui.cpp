@@ -5,6 +5,7 @@
 #include "game/ui/coin_fly_2d.h"
 #include "game/ui/coin_fly_box_2d.h"
 #include "game/ui/fly_motion.h"
+#include "game/ui/glow_effect.h"
 #include "game/ui/long_press_button.h"
 #include "game/ui/long_press_or_click_event_trigger.h"
 #include "game/ui/morvane_number_roller.h"
@@ -28,6 +29,7 @@ void RegisterUiComponents() {
     marrow::Registry::Add<UI::ToggleAnimatorTrigger>();
     marrow::Registry::Add<UI::ToggleSlider>();
     marrow::Registry::Add<UI::BgScroller>();
+    marrow::Registry::Add<UI::GlowEffect>();
 }
 
 }  // namespace Morvane

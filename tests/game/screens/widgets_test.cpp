@@ -5,6 +5,7 @@
 #include "game/screens/add_step.h"
 #include "game/screens/battle_playing.h"
 #include "game/screens/settlement.h"
+#include "game/ui/glow_effect.h"
 #include "game/ui/long_press_button.h"
 #include "game/ui/morvane_number_roller.h"
 
@@ -78,6 +79,31 @@ TEST(NumberRoller, GroupsThousands) {
         {0, "0"},          {999, "999"},           {1000, "1,000"},
         {12345, "12,345"}, {1234567, "1,234,567"}, {-4500, "-4,500"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(MorvaneNumberRoller::Grouped(value), text);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GlowTexture, PadsThePictureAndMarksEverythingButItBlack) {
+    marrow::Texture base(4, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) base.SetPixel(x, y, glm::vec4(1, 0.5f, 0, x == 0 ? 0.0f : 1.0f));
+    }
+    const auto glow = Morvane::UI::GlowEffect::MakeGlowTexture(base, 6);
+    ASSERT_EQ(glow->width(), 10);
+    ASSERT_EQ(glow->height(), 8);
+    // The picture sits at (3, 3); its own clear column turns black like the padding.
+    struct Case {
+        int x, y;
+        glm::vec4 colour;
+    };
+    const glm::vec4 black(0, 0, 0, 1), picture(1, 0.5f, 0, 1);
+    for (const Case c : {Case{0, 0, black}, Case{2, 3, black}, Case{3, 3, black}, Case{4, 3, picture},
+                         Case{6, 4, picture}, Case{7, 4, black}, Case{4, 5, black}}) {
+        const glm::vec4 p = glow->GetPixel(c.x, c.y);
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(p[k], c.colour[k], 0.01f) << c.x << "," << c.y;
+    }
 }
 
 }  // namespace
