@@ -70,6 +70,8 @@ protected:
         EXPECT_TRUE(reply.value("ok", false)) << line << ": " << reply.dump();
         return reply;
     }
+    // A tap that may land on a control that no longer does anything.
+    void TapAgain(const std::string& line) { driver_->Execute(line); }
     bool Refused(const std::string& line) {
         return !nlohmann::json::parse(driver_->Execute(line)).value("ok", false);
     }
@@ -132,8 +134,8 @@ TEST_F(PagesTest, PlainClaimPaysOnceAndLoadsTheMap) {
     Run("wait 1.1");
     Run("tap paneNewStar/btnOk");
     // The coins are flying: the claim buttons take no second payment.
-    Refused("tap paneNewStar/btnOk");
-    Refused("tap paneNewStar/btnAd");
+    TapAgain("tap paneNewStar/btnOk");
+    TapAgain("tap paneNewStar/btnAd");
     EXPECT_EQ(Gold(), 40);
     Run("wait 2.5");
     EXPECT_FALSE(IsOpen("Settlement"));
@@ -149,8 +151,8 @@ TEST_F(PagesTest, VideoClaimPaysTheWheelsMultiplierOnce) {
     Run("tap paneNewStar/btnAd");
     const std::int64_t paid = Gold();
     EXPECT_TRUE(paid >= 2 * 60 && paid <= 5 * 60 && paid % 60 == 0) << paid;
-    Refused("tap paneNewStar/btnAd");
-    Refused("tap paneNewStar/btnOk");
+    TapAgain("tap paneNewStar/btnAd");
+    TapAgain("tap paneNewStar/btnOk");
     Run("wait 2.5");
     EXPECT_FALSE(IsOpen("Settlement"));
     EXPECT_EQ(Gold(), paid);
@@ -165,7 +167,7 @@ TEST_F(PagesTest, NoNewStarOffersOnlyNext) {
     EXPECT_FALSE(HasControl("btnOk"));
     EXPECT_FALSE(HasControl("btnAd"));
     Run("tap bg/btnNext");
-    Refused("tap bg/btnNext");
+    EXPECT_TRUE(Refused("tap bg/btnNext"));
     EXPECT_FALSE(IsOpen("Settlement"));
     EXPECT_EQ(Heard::loadMaps, 1);
     EXPECT_EQ(Gold(), 0);
@@ -186,7 +188,7 @@ TEST_F(PagesTest, OutOfStepsReviveOrGiveUpThenRetry) {
     // The dialog keeps taps from the battle page under it.
     EXPECT_FALSE(HasControl("btnSetting"));
     Run("tap SettlementFail/bg/btnOk");
-    Refused("tap SettlementFail/bg/btnOk");
+    EXPECT_TRUE(Refused("tap SettlementFail/bg/btnOk"));
     EXPECT_FALSE(IsOpen("SettlementFail"));
     EXPECT_EQ(Heard::restarts, 1);
 }
@@ -214,7 +216,7 @@ TEST_F(PagesTest, ItemsAreUsedFromStockOrByVideo) {
     Run("wait 0.3");
     Run("tap item0/btnItem");
     Run("tap item1/btnAd");
-    Refused("tap item2/btnAd");  // nothing to undo yet
+    EXPECT_TRUE(Refused("tap item2/btnAd"));  // nothing to undo yet
     BlackBoard::CanUndo = true;
     Run("wait 0.3");
     Run("tap item2/btnAd");
@@ -231,7 +233,7 @@ TEST_F(PagesTest, ChallengeWinFirstAndRepeated) {
     EXPECT_FALSE(HasControl("btnNext"));
     Run("wait 1.1");
     Run("tap paneFirst/btnOk");
-    Refused("tap paneFirst/btnOk");
+    TapAgain("tap paneFirst/btnOk");
     Run("wait 2.5");
     EXPECT_FALSE(IsOpen("ChallengeSettlement"));
     EXPECT_EQ(Heard::loadMaps, 1);
@@ -242,7 +244,7 @@ TEST_F(PagesTest, ChallengeWinFirstAndRepeated) {
     EXPECT_FALSE(HasControl("btnOk"));
     EXPECT_FALSE(HasControl("btnAd"));
     Run("tap btnNext");
-    Refused("tap btnNext");
+    EXPECT_TRUE(Refused("tap btnNext"));
     EXPECT_EQ(Heard::loadMaps, 2);
 }
 
