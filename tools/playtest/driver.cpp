@@ -16,6 +16,7 @@
 #include "game/boot/boot.h"
 #include "game/data/black_board.h"
 #include "game/data/record_mgr.h"
+#include "game/platform/app_manager.h"
 #include "game/ui/ui_mgr.h"
 #include "tools/playtest/commands.h"
 
@@ -83,6 +84,7 @@ struct Driver::Session {
         engine = std::make_unique<marrow::Engine>(host->clock(), options.seed,
                                                   marrow::Assets::Default(options.assets));
         stage = std::make_unique<marrow::Stage>(*engine);
+        Morvane::Tools::AppManager::SetPlatformChoice(Morvane::Tools::PlatformChoice::Desktop);
         Morvane::StartGame(*engine, {options.dataDir});
     }
 

@@ -14,6 +14,7 @@
 #include "engine/render/register.h"
 #include "engine/render/render_resources.h"
 #include "engine/render/screen.h"
+#include "engine/rope/register_rope_components.h"
 #include "engine/scene/engine.h"
 
 namespace marrow {
@@ -36,6 +37,7 @@ void RegisterEngineComponents() {
     RegisterAnimationComponents();
     RegisterAudioComponents();
     RegisterLocalizationComponents();
+    RegisterRopeComponents();
 }
 
 Stage::Stage(Engine& engine) : engine_(engine) {
