@@ -12,7 +12,6 @@
 #include "engine/render/render_resources.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/log.h"
-#include "game/monetization/ui_messenger.h"
 #include "game/screens/confirm_dialog.h"
 #include "game/ui/loc_text.h"
 
@@ -29,10 +28,6 @@ void UIMgr::Awake() {
     spriteAtlas = &marrow::RenderResources::Get().sprites();
     Initted = false;
     marrow::Engine::Current().KeepAcrossLoads(object());
-    // The ad policy answers pages (a reward's gold, a replay) through this hook.
-    UiMessenger::send = [](const std::string& name, const std::any& param) {
-        if (UIMgr* ui = UIMgr::Instance()) ui->SendMsg(name, param);
-    };
     if (pageTemplates2.size() < static_cast<std::size_t>(kPageCount)) {
         throw marrow::AssetError(
             fmt::format("UIMgr: {} page templates, {} needed", pageTemplates2.size(), kPageCount));

@@ -159,6 +159,23 @@ TEST_F(PagesTest, VideoClaimPaysTheWheelsMultiplierOnce) {
     EXPECT_EQ(Heard::loadMaps, 1);
 }
 
+TEST_F(PagesTest, VideoClaimThroughTheSimulatedVideoPaysOnlyAtItsEnd) {
+    Morvane::AdMgr::Instance()->isRemoveAllAds = false;
+    Win(0, 1, 20);
+    Run("wait 3.7");
+    ASSERT_TRUE(IsOpen("Settlement"));
+    Run("tap paneNewStar/btnAd");
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_FALSE(HasControl("paneNewStar/btnOk"));  // the video lies over the page
+    Run("wait 5.2");
+    Run("tap rewardedVideo/panel/btnGetReward");
+    const std::int64_t paid = Gold();
+    EXPECT_TRUE(paid >= 2 * 20 && paid <= 5 * 20) << paid;
+    Run("wait 2.5");
+    EXPECT_FALSE(IsOpen("Settlement"));
+    EXPECT_EQ(Gold(), paid);
+}
+
 TEST_F(PagesTest, NoNewStarOffersOnlyNext) {
     Win(0, 0, 0);
     Run("wait 3.8");
@@ -237,6 +254,9 @@ TEST_F(PagesTest, ChallengeWinFirstAndRepeated) {
     Run("wait 2.5");
     EXPECT_FALSE(IsOpen("ChallengeSettlement"));
     EXPECT_EQ(Heard::loadMaps, 1);
+    // The plain claim ends in a full-screen video, simulated at a computer.
+    ASSERT_TRUE(HasControl("AdsDummyCanvas/interstitial/panel/btnClose"));
+    Run("tap AdsDummyCanvas/interstitial/panel/btnClose");
 
     BlackBoard::ChallengeFirstWin = false;
     UIMgr::Instance()->OpenWindow(UIPageId::ChallengeSettlement);
