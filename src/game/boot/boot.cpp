@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/stage/stage.h"
+#include "game/battle/register_battle.h"
 #include "game/core/register_core.h"
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
@@ -21,6 +22,7 @@ void RegisterAllComponents() {
     RegisterScreenComponents();
     RegisterPlatformComponents();
     RegisterHandlerComponents();
+    RegisterBattleComponents();
 }
 
 void StartGame(marrow::Engine& engine, const BootSettings& settings) {

@@ -1,6 +1,8 @@
 #include "game/core/register_core.h"
 
+#include "engine/animation/state_behaviour.h"
 #include "engine/scene/type_info.h"
+#include "game/core/anim_state.h"
 #include "game/core/audio_mgr.h"
 #include "game/core/effect_mgr.h"
 #include "game/core/game_entry.h"
@@ -20,6 +22,7 @@ void RegisterCoreComponents() {
     marrow::Registry::Add<DestroySelf>();
     marrow::Registry::Add<PoolMgr>();
     marrow::Registry::Add<MorvaneTemp::PoolMgr>();
+    marrow::StateBehaviours::Add<AnimState>(std::string(AnimState::kName));
 }
 
 }  // namespace Morvane
