@@ -10,11 +10,9 @@ namespace Morvane {
 struct LevelPlaying {
     static inline std::function<int()> levelIndex;
     static inline std::function<int()> levelMode;
-    static inline std::function<int()> challengeMode;  // of a challenge: 1 timed, else by steps
 
     static int Index() { return levelIndex ? levelIndex() : 0; }
     static int Mode() { return levelMode ? levelMode() : 0; }
-    static int ChallengeMode() { return challengeMode ? challengeMode() : 0; }
 };
 
 }  // namespace Morvane

@@ -10,8 +10,8 @@
 #include "game/core/time_util.h"
 #include "game/data/black_board.h"
 #include "game/data/record_mgr.h"
-#include "game/monetization/level_playing.h"
 #include "game/platform/real_name_mgr.h"
+#include "game/screens/level_now.h"
 #include "game/screens/page_util.h"
 #include "game/ui/loc_text.h"
 #include "game/ui/ui_event.h"
@@ -72,13 +72,13 @@ void Battle::Awake() {
 }
 
 bool Battle::IsTimedChallenge() {
-    return LevelPlaying::Mode() == 1 && LevelPlaying::ChallengeMode() == 1;
+    return LevelNow::Mode() == 1 && LevelNow::ChallengeMode() == 1;
 }
 
 void Battle::OnOpen() {
     if (RealNameMgr* realName = RealNameMgr::Instance()) realName->CheckPlayTimeOver();
     if (btnSetting) btnSetting->interactable = true;
-    const bool challenge = LevelPlaying::Mode() == 1;
+    const bool challenge = LevelNow::Mode() == 1;
     if (firstOpen) {
         Messenger::Broadcast(GameEvent::SHOW_BANNER);
         firstOpen = false;
@@ -90,7 +90,7 @@ void Battle::OnOpen() {
         musicCount = 0;
         _audioMgr->PlayMusic(musics[static_cast<std::size_t>(RandomUtil::RandomInt(0, 2))]);
     }
-    SwitchMode(!challenge ? 0 : (LevelPlaying::ChallengeMode() == 1 ? 3 : 2));
+    SwitchMode(!challenge ? 0 : (LevelNow::ChallengeMode() == 1 ? 3 : 2));
     UpdateState();
     Show(btnDouyinRecord, false);
     Show(btnDouyinShare, false);
@@ -133,9 +133,9 @@ void Battle::SwitchMode(int newMode) {
 
 void Battle::UpdateState() {
     if (textTitle) {
-        const int level = LevelPlaying::Index();
-        textTitle->SetText(LevelPlaying::Mode() == 1 ? Loc::GetModelText("idt_challenage_level", level)
-                                                     : LocText::idt_gameplay_level() + std::to_string(level));
+        const int level = LevelNow::Index();
+        textTitle->SetText(LevelNow::Mode() == 1 ? Loc::GetModelText("idt_challenage_level", level)
+                                                 : LocText::idt_gameplay_level() + std::to_string(level));
     }
     if (textStepLeft) {
         textStepLeft->SetText(BlackBoard::MaxStep <= 0 ? LocText::idt_NoLimit()
@@ -144,7 +144,7 @@ void Battle::UpdateState() {
 }
 
 void Battle::StartPlaying() {
-    if (LevelPlaying::Mode() != 0) return;
+    if (LevelNow::Mode() != 0) return;
     SwitchMode(1);
     if (btnSetting) btnSetting->interactable = true;
     _uimgr->SendMsg(UIEvent::UPDATE_BATTLEPLAYING);

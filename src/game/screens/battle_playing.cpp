@@ -13,8 +13,8 @@
 #include "game/data/record_mgr.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
-#include "game/monetization/level_playing.h"
 #include "game/platform/app_manager.h"
+#include "game/screens/level_now.h"
 #include "game/screens/page_util.h"
 #include "game/ui/morvane_number_roller.h"
 #include "game/ui/star_fly.h"
@@ -75,7 +75,7 @@ void BattlePlaying::OnDisable() {
 }
 
 std::string BattlePlaying::RefreshKey() {
-    return fmt::format("RefreshTimes_{}_{}", LevelPlaying::Mode(), LevelPlaying::Index());
+    return fmt::format("RefreshTimes_{}_{}", LevelNow::Mode(), LevelNow::Index());
 }
 
 void BattlePlaying::OnResetClicked() {
@@ -99,7 +99,7 @@ void BattlePlaying::OnJumpClicked() {
 void BattlePlaying::UpdateState() {
     Show(vfxAdd, false);
     Show(paneTools, true);
-    Show(paneItemBg, LevelPlaying::Index() > 2);
+    Show(paneItemBg, LevelNow::Index() > 2);
     Show(paneFace, false);
     const bool video = AdMgr::Instance() != nullptr && AdMgr::Instance()->HasVideo();
     if (btnReset) btnReset->interactable = true;
@@ -116,9 +116,9 @@ void BattlePlaying::ResetStarsBar() {
     for (auto& s : flyStars) Show(s, false);
     Show(paneStarsBar, false);
     Show(btnGacha, false);
-    if (LevelPlaying::Mode() != 0 || BlackBoard::MaxStarLeftStep <= 0) return;
+    if (LevelNow::Mode() != 0 || BlackBoard::MaxStarLeftStep <= 0) return;
     Show(paneStarsBar, true);
-    const int best = _recordMgr->Record().Level().GetStar(LevelPlaying::Index() - 1);
+    const int best = _recordMgr->Record().Level().GetStar(LevelNow::Index() - 1);
     for (std::size_t k = 0; k < itemStarsChecks.size(); ++k)
         Show(itemStarsChecks[k], static_cast<int>(k) < best);
 }
@@ -262,7 +262,7 @@ void BattlePlaying::Update() {
     timer += marrow::Time::deltaTime();
     if (timer >= kCheckInterval) {
         timer = 0;
-        if (LevelPlaying::Mode() == 0 && btnJump && !btnJump->object().activeSelf()) {
+        if (LevelNow::Mode() == 0 && btnJump && !btnJump->object().activeSelf()) {
             Show(btnJump, true);
             // Slides in from beyond the right edge to its place in the template.
             if (auto* rect = btnJump->object().Get<marrow::RectTransform>()) {

@@ -14,8 +14,8 @@
 #include "game/data/record_mgr.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
-#include "game/monetization/level_playing.h"
 #include "game/platform/app_manager.h"
+#include "game/screens/level_now.h"
 #include "game/screens/page_util.h"
 #include "game/ui/loc_text.h"
 #include "game/ui/ui_event.h"
@@ -119,7 +119,7 @@ void Settlement::CheckBoxGift() {
     GameConfigMgr* config = GameConfigMgr::Instance();
     if (config == nullptr || config->config.GIFT_BOX_SCORE <= 0) return;
     const int interval = static_cast<int>(std::ceil(100.0 / config->config.GIFT_BOX_SCORE));
-    const int level = LevelPlaying::Index();
+    const int level = LevelNow::Index();
     if (level <= config->config.LEVEL_COUNT && interval > 0 && level % interval == 0 && hasGiftBox &&
         hasGiftBox() && !_recordMgr->Record().GiftBox().IsGiftGetted(level)) {
         _uimgr->OpenDialog(UIPageId::GiftBox);
@@ -197,7 +197,7 @@ bool Settlement::ShowInter(int levelIndex, int remoteStart, int remoteGap) {
 }
 
 void Settlement::CloseSelf() {
-    if (okClickedType == kPlain && ShowInter(LevelPlaying::Index(), Tools::AppManager::GetInt("successLimit"),
+    if (okClickedType == kPlain && ShowInter(LevelNow::Index(), Tools::AppManager::GetInt("successLimit"),
                                              Tools::AppManager::GetInt("successFrequency"))) {
         Messenger::Broadcast(GameEvent::SHOW_FULLSCREEN_VIDEO, AdMgr::InterSceneId::settleReward);
     }

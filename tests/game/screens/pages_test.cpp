@@ -2,15 +2,17 @@
 // page opens), the player's by taps.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/battle/level_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
 #include "game/data/item_type.h"
 #include "game/data/record_mgr.h"
 #include "game/monetization/ad_mgr.h"
-#include "game/monetization/level_playing.h"
 #include "game/ui/ui_event.h"
 #include "game/ui/ui_mgr.h"
 #include "tools/playtest/driver.h"
@@ -38,11 +40,18 @@ struct Heard {
 class PagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver_ = std::make_unique<dunmarrow::playtest::Driver>(dunmarrow::playtest::Options{});
+        // The map scene is another part's: an empty one stands in for it.
+        static const std::filesystem::path assets = [] {
+            const auto dir = std::filesystem::temp_directory_path() / "dunmarrow_pages_test_assets";
+            std::filesystem::create_directories(dir / "scenes");
+            std::ofstream(dir / "scenes" / "Map.json") << R"({"objects": []})";
+            return dir;
+        }();
+        dunmarrow::playtest::Options options;
+        options.assets = {assets};
+        driver_ = std::make_unique<dunmarrow::playtest::Driver>(options);
         Run("wait 4");  // the splash leads to the battle page on a first launch
-        Morvane::LevelPlaying::levelIndex = [this] { return level_; };
-        Morvane::LevelPlaying::levelMode = [this] { return mode_; };
-        Morvane::LevelPlaying::challengeMode = [this] { return challengeMode_; };
+        SetLevel(1, 0, 0);
         // A video is always there and is watched to its end at once.
         Morvane::AdMgr::Instance()->isRemoveAllAds = true;
         Heard::restarts = Heard::jumps = Heard::addSteps = Heard::loadMaps = Heard::loadLevels = 0;
@@ -58,11 +67,13 @@ protected:
         BlackBoard::StepLeft = 3;
         BlackBoard::MaxStarLeftStep = 2;
     }
-    void TearDown() override {
-        Morvane::LevelPlaying::levelIndex = nullptr;
-        Morvane::LevelPlaying::levelMode = nullptr;
-        Morvane::LevelPlaying::challengeMode = nullptr;
-        driver_.reset();
+    void TearDown() override { driver_.reset(); }
+
+    static void SetLevel(int index, int mode, int challengeMode) {
+        Morvane::LevelMgr* level = Morvane::LevelMgr::Instance();
+        level->levelIndex = index;
+        level->levelMode = mode;
+        level->challengeMode = challengeMode;
     }
 
     nlohmann::json Run(const std::string& line) {
@@ -103,7 +114,6 @@ protected:
     }
 
     std::unique_ptr<dunmarrow::playtest::Driver> driver_;
-    int level_ = 1, mode_ = 0, challengeMode_ = 0;
 };
 
 TEST_F(PagesTest, WinHandsOverToTheResultPageOnTime) {
@@ -196,7 +206,9 @@ TEST_F(PagesTest, OutOfStepsReviveOrGiveUpThenRetry) {
     EXPECT_FALSE(HasControl("AddStep/bg/btnOk"));
     Run("tap AddStep/bg/btnAd");
     EXPECT_EQ(Heard::addSteps, 3);
-    Run("wait 3.5");
+    EXPECT_FALSE(IsOpen("AddStep"));  // the board took the steps and closed the page
+    UIMgr::Instance()->OpenWindow(UIPageId::AddStep);
+    Run("wait 3.6");
     ASSERT_TRUE(HasControl("AddStep/bg/btnOk"));
     Run("tap AddStep/bg/btnOk");
     EXPECT_FALSE(IsOpen("AddStep"));
@@ -224,7 +236,7 @@ TEST_F(PagesTest, RestartIsFreeOnceThenByVideoAndSkipIsByVideo) {
 }
 
 TEST_F(PagesTest, ItemsAreUsedFromStockOrByVideo) {
-    level_ = 3;
+    SetLevel(3, 0, 0);
     auto& items = Morvane::RecordMgr::Instance()->Record().Item();
     items.items[std::string(Morvane::ItemTypeName(Morvane::ItemType::Scissors))] = 2;
     BlackBoard::CanAddPed = true;
@@ -242,7 +254,7 @@ TEST_F(PagesTest, ItemsAreUsedFromStockOrByVideo) {
 }
 
 TEST_F(PagesTest, ChallengeWinFirstAndRepeated) {
-    mode_ = 1;
+    SetLevel(1, 1, 0);
     BlackBoard::ChallengeFirstWin = true;
     UIMgr::Instance()->Close(UIPageId::Battle);
     UIMgr::Instance()->OpenWindow(UIPageId::ChallengeSettlement);
@@ -269,8 +281,7 @@ TEST_F(PagesTest, ChallengeWinFirstAndRepeated) {
 }
 
 TEST_F(PagesTest, ChallengeLossBackToMapOrReplayByVideo) {
-    mode_ = 1;
-    level_ = 2;
+    SetLevel(2, 1, 0);
     UIMgr::Instance()->Close(UIPageId::Battle);
     UIMgr::Instance()->OpenWindow(UIPageId::ChallengeSettlementFail);
     Run("tap ChallengeSettlementFail/bg/btnAd");
@@ -283,8 +294,7 @@ TEST_F(PagesTest, ChallengeLossBackToMapOrReplayByVideo) {
 }
 
 TEST_F(PagesTest, TimedChallengeWaitsForTheTapAndCountsDown) {
-    mode_ = 1;
-    challengeMode_ = 1;
+    SetLevel(1, 1, 1);
     BlackBoard::TimeLeft = 65;
     UIMgr::Instance()->Close(UIPageId::Battle);
     UIMgr::Instance()->OpenWindow(UIPageId::Battle);
