@@ -15,6 +15,8 @@
 
 namespace marrow {
 
+class Material;
+
 class Graphic : public Component {
 public:
     static constexpr std::string_view kTypeName = "Graphic";
@@ -35,6 +37,8 @@ public:
     virtual std::string ShownText() const { return {}; }
     // The tint a selectable's colour transition applies on top of color.
     glm::vec4 tint{1};
+    // A canvas shader's material (a glow, say), owned elsewhere; nullptr: the plain canvas shader.
+    const Material* material = nullptr;
 };
 
 }  // namespace marrow

@@ -19,14 +19,15 @@ UiCommand& UiMeshBuilder::Command() {
         // Triangles merge with the command before when nothing about their drawing differs; a mask's
         // triangles always form one command of their own.
         const bool mergeable = kind_ == UiCommand::Kind::Triangles ? true : written_ > 0;
-        if (mergeable && last.kind == kind_ && last.texture == texture_ && SameClip(last.clip, clip_) &&
-            last.first + last.count == next) {
+        if (mergeable && last.kind == kind_ && last.texture == texture_ && last.material == material_ &&
+            SameClip(last.clip, clip_) && last.first + last.count == next) {
             return last;
         }
     }
     UiCommand command;
     command.kind = kind_;
     command.texture = texture_;
+    command.material = material_;
     command.first = next;
     command.clip = clip_;
     list_.commands.push_back(command);

@@ -15,6 +15,7 @@ public:
                   UiCommand::Kind kind = UiCommand::Kind::Triangles);
 
     void SetTexture(const Texture* texture) { texture_ = texture; }
+    void SetMaterial(const Material* material) { material_ = material; }
     // Screen pixels per canvas unit of the canvas being drawn (text is rasterised at that size).
     float pixelScale = 1;
     // A quad from its lower-left and upper-right corners; uv is u0, v0, u1, v1.
@@ -38,6 +39,7 @@ private:
     UiClip clip_;
     UiCommand::Kind kind_;
     const Texture* texture_ = nullptr;
+    const Material* material_ = nullptr;
     int written_ = 0;
     int first_ = -1;
 };

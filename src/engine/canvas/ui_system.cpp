@@ -295,6 +295,7 @@ const std::vector<CanvasDrawList>& UiSystem::BuildDrawLists() {
             }
             UiMeshBuilder mesh(list, e.rect->drawMatrix(), e.alpha, e.clip);
             mesh.pixelScale = e.pixelScale;
+            mesh.SetMaterial(e.graphic->material);
             e.graphic->Fill(mesh);
         }
     }

@@ -1,0 +1,119 @@
+#include "game/screens/add_step.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/tween.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/ui_system.h"
+#include "engine/scene/engine.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
+#include "game/monetization/ad_mgr.h"
+#include "game/monetization/analytics_util.h"
+#include "game/screens/page_util.h"
+
+namespace Morvane::UI {
+
+void AddStep::Describe(marrow::Describer<AddStep>& d) {
+    d.Field("btnOk", &AddStep::btnOk).Field("btnAd", &AddStep::btnAd).Field("imageFill", &AddStep::imageFill);
+}
+
+void AddStep::Awake() {
+    _audioMgr = AudioMgr::Instance();
+    _uimgr = UIMgr::Instance();
+    if (!btnOk) {
+        if (marrow::Object* o = object().Find("bg/btnOk")) btnOk = o->Get<marrow::Button>();
+    }
+    if (!btnAd) {
+        if (marrow::Object* o = object().Find("bg/btnAd")) btnAd = o->Get<marrow::Button>();
+    }
+    if (!imageFill) {
+        if (marrow::Object* o = object().Find("bg/paneBox/empty/mask")) imageFill = o->Get<marrow::Image>();
+    }
+    if (btnAd) {
+        btnAd->onClick.AddListener([this] {
+            _audioMgr->PlaySound("Button");
+            AdMgr::RequestVideo(AdMgr::SceneId::add_step);
+        });
+    }
+    if (btnOk) {
+        btnOk->onClick.AddListener([this] {
+            _audioMgr->PlaySound("Button");
+            if (!object().activeSelf()) return;
+            _uimgr->Close(UIPageId::AddStep);
+            _uimgr->OpenDialog(UIPageId::SettlementFail);
+        });
+    }
+}
+
+void AddStep::OnOpen() {
+    Show(btnOk, false);
+    giveUpShown_ = false;
+    hasVideo = true;
+    SetAvailable(btnAd.get(), true);
+    fillAnimStartTime = marrow::Time::time();
+    if (imageFill) imageFill->fillAmount = 1;
+    if (marrow::Object* bg = object().Find("bg")) marrow::Tween::PopIn(*bg);
+    AnalyticsUtil::OnRewardVideoBtnShow(AdMgr::SceneId::add_step);
+    ShowNative();
+}
+
+NativeRect AddStep::NativeRectFor(float w, float h, float y) {
+    NativeRect r;
+    r.shortScreen = h / w <= kShortScreenRatio;
+    const float margin = r.shortScreen ? 0.02f : 0.086f;
+    const float top = 1 - y / h + kGapBelowButton / h;
+    const float heightShare = std::clamp(1 - top - margin, 0.1f, 0.3f);
+    r.width = static_cast<int>(std::floor(0.76f * w));
+    r.height = static_cast<int>(std::floor(heightShare * h));
+    r.x = static_cast<int>(std::floor(0.12f * w));
+    r.y = static_cast<int>(std::floor(top * h));
+    return r;
+}
+
+void AddStep::ShowNative() {
+    const glm::vec2 screen = marrow::UiSystem::Get().screenSize();
+    if (screen.x <= 0 || screen.y <= 0) return;
+    float y = screen.y * 0.3f;
+    if (btnOk) {
+        if (auto* rect = btnOk->object().Get<marrow::RectTransform>()) {
+            // The button is hidden until the ring drains, so its rectangle may not be laid out yet;
+            // its place is fixed by the template.
+            marrow::UiSystem::Get().Refresh();
+            const float centre = rect->ScreenCenter().y;
+            if (centre > 0) y = centre;
+        }
+    }
+    const NativeRect r = NativeRectFor(screen.x, screen.y, y);
+    AdMgr* ads = AdMgr::Instance();
+    if (ads == nullptr) return;
+    if (r.shortScreen) {
+        ads->isNoBanner = true;
+        Messenger::Broadcast(GameEvent::HIDE_BANNER);
+    }
+    ads->ShowNative(std::string(AdMgr::kNativeAddStep), r.width, r.height, r.x, r.y);
+}
+
+void AddStep::OnClose() {
+    if (AdMgr* ads = AdMgr::Instance()) ads->isNoBanner = false;
+    Messenger::Broadcast(GameEvent::SHOW_BANNER);
+    Messenger::Broadcast(GameEvent::HIDE_NATIVE);
+    AnalyticsUtil::CustomEvent("ExtraStep", "Action", "close");
+}
+
+void AddStep::Update() {
+    const auto elapsed = static_cast<float>(marrow::Time::time() - fillAnimStartTime);
+    if (elapsed <= fillAnimTime) {
+        if (imageFill) imageFill->fillAmount = std::clamp(1 - elapsed / fillAnimTime, 0.0f, 1.0f);
+    } else if (!giveUpShown_) {
+        giveUpShown_ = true;
+        Show(btnOk, true);
+        if (btnOk)
+            marrow::Tween::ScaleTo(btnOk->object(), glm::vec3(0.6f), glm::vec3(1), 0.3f,
+                                   marrow::Ease::OutBack);
+        if (imageFill) imageFill->fillAmount = 0;
+    }
+}
+
+}  // namespace Morvane::UI

@@ -1,0 +1,140 @@
+#include "game/screens/battle_playing_items.h"
+
+#include "engine/animation/tween.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/log.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
+#include "game/data/black_board.h"
+#include "game/data/item_type.h"
+#include "game/data/record_mgr.h"
+#include "game/monetization/ad_mgr.h"
+#include "game/screens/page_util.h"
+#include "game/ui/ui_event.h"
+
+namespace Morvane::UI {
+namespace {
+// The bar's icons by item, the video variant with the suffix "ad" where the atlas has one.
+constexpr const char* kIcons[] = {"icon_scissors", "icon_peg_add", "icon_undo"};
+
+marrow::Button* ButtonOf(marrow::Object* slot, const char* name) {
+    marrow::Object* o = slot != nullptr ? slot->Find(name) : nullptr;
+    return o != nullptr ? o->Get<marrow::Button>() : nullptr;
+}
+}  // namespace
+
+void BattlePlayingItems::Describe(marrow::Describer<BattlePlayingItems>& d) {
+    d.Field("paneItemUndo", &BattlePlayingItems::paneItemUndo)
+        .Field("items", &BattlePlayingItems::items)
+        .Message(UIEvent::UPDATE_BATTLE_ITEM, &BattlePlayingItems::UpdateBattleItem);
+}
+
+void BattlePlayingItems::Awake() {
+    _audioMgr = AudioMgr::Instance();
+    _uimgr = UIMgr::Instance();
+    _recordMgr = RecordMgr::Instance();
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        if (marrow::Button* b = ButtonOf(items[i].get(), "btnItem")) {
+            b->onClick.AddListener([this, i] { OnItemClicked(i); });
+        }
+        if (marrow::Button* b = ButtonOf(items[i].get(), "btnAd")) {
+            b->onClick.AddListener([this, i] { OnItemAdClicked(i); });
+        }
+    }
+}
+
+void BattlePlayingItems::OnItemClicked(int index) {
+    _audioMgr->PlaySound("Button");
+    Messenger::Broadcast(GameEvent::USE_ITEM, index, false);
+}
+
+void BattlePlayingItems::OnItemAdClicked(int index) {
+    _audioMgr->PlaySound("Button");
+    marrow::LogInfo(" BattlePlayingItems OnItemAdClicked -{}", index);
+    if (index < 0 || index >= kItemCount) return;
+    AdMgr::RequestVideo(static_cast<AdMgr::SceneId>(static_cast<int>(AdMgr::SceneId::item_scissors) + index));
+}
+
+bool BattlePlayingItems::Allowed(int index) {
+    switch (index) {
+        case 0:
+            return BlackBoard::BattleStateNow == BattleState::Playing;
+        case 1:
+            return BlackBoard::CanAddPed;
+        default:
+            return BlackBoard::CanUndo;
+    }
+}
+
+int BattlePlayingItems::Count(int index) const {
+    return _recordMgr->Record().Item().GetItemCount(static_cast<ItemType>(index));
+}
+
+void BattlePlayingItems::UpdateBattleItem(int itemIndex) {
+    if (itemIndex == 2) {
+        Show(paneItemUndo, true);
+        if (paneItemUndo) {
+            marrow::Object& clock = *paneItemUndo;
+            marrow::Tween::ScaleTo(clock, glm::vec3(0.4f), glm::vec3(1), 0.3f, marrow::Ease::OutBack);
+            marrow::Tween::Run(
+                clock, 1.0f, marrow::Ease::Linear, [](float) {}, [this] { Show(paneItemUndo, false); },
+                false);
+        }
+    } else if (itemIndex == -1) {
+        Show(paneItemUndo, false);
+    }
+    UpdateState();
+}
+
+void BattlePlayingItems::UpdateState() {
+    hasVideo = AdMgr::Instance() != nullptr && AdMgr::Instance()->HasVideo();
+    for (int i = 0; i < static_cast<int>(items.size()) && i < kItemCount; ++i) {
+        marrow::Object* slot = items[i].get();
+        if (slot == nullptr) continue;
+        marrow::Button* item = ButtonOf(slot, "btnItem");
+        marrow::Button* ad = ButtonOf(slot, "btnAd");
+        Show(item != nullptr ? &item->object() : nullptr, false);
+        Show(ad != nullptr ? &ad->object() : nullptr, false);
+        const int count = Count(i);
+        marrow::Button* shown = count <= 0 ? ad : item;
+        if (shown == nullptr) continue;
+        Show(&shown->object(), true);
+        if (marrow::Object* icon = shown->object().Find("icon")) {
+            if (auto* image = icon->Get<marrow::Image>()) {
+                if (const marrow::Sprite* s = _uimgr->GetSprite(kIcons[i])) image->sprite = s;
+            }
+        }
+        if (count > 0) {
+            if (marrow::Object* t = shown->object().Find("countBadge/textCount")) {
+                if (auto* label = t->Get<marrow::Label>()) label->SetText(std::to_string(count));
+            }
+        }
+    }
+    RefreshInteractable();
+}
+
+void BattlePlayingItems::RefreshInteractable() {
+    for (int i = 0; i < static_cast<int>(items.size()) && i < kItemCount; ++i) {
+        const bool stock = Count(i) > 0;
+        marrow::Button* b = ButtonOf(items[i].get(), stock ? "btnItem" : "btnAd");
+        if (b == nullptr) continue;
+        const bool on = Allowed(i) && (stock || hasVideo);
+        if (stock) {
+            b->interactable = on;
+        } else {
+            SetAvailable(b, on);
+        }
+    }
+}
+
+void BattlePlayingItems::Update() {
+    timer += marrow::Time::deltaTime();
+    if (timer < kRecheckInterval) return;
+    timer = 0;
+    RefreshInteractable();
+}
+
+}  // namespace Morvane::UI

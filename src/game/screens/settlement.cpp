@@ -1,0 +1,209 @@
+#include "game/screens/settlement.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/animation/tween.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/log.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
+#include "game/data/black_board.h"
+#include "game/data/game_config_mgr.h"
+#include "game/data/record_mgr.h"
+#include "game/monetization/ad_mgr.h"
+#include "game/monetization/analytics_util.h"
+#include "game/platform/app_manager.h"
+#include "game/screens/level_now.h"
+#include "game/screens/page_util.h"
+#include "game/ui/loc_text.h"
+#include "game/ui/ui_event.h"
+
+namespace Morvane::UI {
+
+void Settlement::Describe(marrow::Describer<Settlement>& d) {
+    d.Field("textGold", &Settlement::textGold)
+        .Field("btnNext", &Settlement::btnNext)
+        .Field("btnOk", &Settlement::btnOk)
+        .Field("btnAd", &Settlement::btnAd)
+        .Field("paneBox", &Settlement::paneBox)
+        .Field("textGoldOk", &Settlement::textGoldOk)
+        .Field("textGoldAd", &Settlement::textGoldAd)
+        .Field("textBtnAd", &Settlement::textBtnAd)
+        .Field("coinFlyBox2D", &Settlement::coinFlyBox2D)
+        .Field("iconTextGold", &Settlement::iconTextGold)
+        .Field("paneStars", &Settlement::paneStars)
+        .Field("paneBonus", &Settlement::paneBonus)
+        .Field("paneNewStar", &Settlement::paneNewStar)
+        .Field("btnDouyinRecord", &Settlement::btnDouyinRecord)
+        .Field("btnDouyinShare", &Settlement::btnDouyinShare)
+        .Message(UIEvent::ON_GET_GOLD, &Settlement::OnGetGold)
+        .Message(UIEvent::ON_FIRST_COIN_FLY_OVER, &Settlement::OnFirstCoinFlyOver)
+        .Message(UIEvent::ON_COIN_FLY_OVER, &Settlement::OnCoinFlyOver);
+}
+
+void Settlement::Awake() {
+    _audioMgr = AudioMgr::Instance();
+    _uimgr = UIMgr::Instance();
+    _recordMgr = RecordMgr::Instance();
+    if (!textGold) {
+        if (marrow::Object* o = object().Find("bg/textGold")) textGold = o->Get<MorvaneNumberRoller>();
+    }
+    if (!btnOk) {
+        if (marrow::Object* o = object().Find("bg/btnOk")) btnOk = o->Get<marrow::Button>();
+    }
+    if (!btnAd) {
+        if (marrow::Object* o = object().Find("bg/btnAd")) btnAd = o->Get<marrow::Button>();
+    }
+    if (btnAd) animBtnAd = btnAd->object().Get<marrow::Animator>();
+    if (!paneBox) paneBox = object().Find("bg/paneBox");
+    if (btnOk) btnOk->onClick.AddListener([this] { OnOKClicked(); });
+    if (btnAd) btnAd->onClick.AddListener([this] { OnAdClicked(); });
+    if (btnNext) btnNext->onClick.AddListener([this] { OnNextClicked(); });
+    for (auto* b : {btnDouyinRecord.get(), btnDouyinShare.get()}) {
+        if (b != nullptr) b->onClick.AddListener([this] { _audioMgr->PlaySound("Button"); });
+    }
+}
+
+void Settlement::Start() {
+    if (coinFlyBox2D && iconTextGold) coinFlyBox2D->SetFlyCoinTargetUI(&iconTextGold->transform());
+}
+
+void Settlement::OnOpen() {
+    okClickedType = kNone;
+    closing_ = false;
+    if (textGold) textGold->SetTarget(_recordMgr->Record().Account().gold);
+    Show(btnOk, false);
+    startTime = marrow::Time::time();
+    if (paneStars) paneStars->UpdateState();
+    UpdateState();
+    if (paneBonus) paneBonus->UpdateState(0);
+    if (coinFlyBox2D && iconTextGold) coinFlyBox2D->SetFlyCoinTargetUI(&iconTextGold->transform());
+    marrow::Tween::PopIn(object().Find("bg") != nullptr ? *object().Find("bg") : object());
+    auto& account = _recordMgr->Record().Account();
+    if (Tools::AppManager::GetSwitchState("showMarket") && account.showMarketState == 0 &&
+        _recordMgr->Record().Level().levelNow == kMarketLevel) {
+        _uimgr->OpenDialog(UIPageId::ShowMarket);
+        account.showMarketState = 1;
+        _recordMgr->Save();
+        return;
+    }
+    CheckBoxGift();
+    Show(paneBox, false);
+    Show(btnDouyinRecord, false);
+    Show(btnDouyinShare, false);
+}
+
+void Settlement::OnClose() {
+    AnalyticsUtil::CustomEvent("ExtraCoin", "Action", "close");
+}
+
+void Settlement::UpdateState() {
+    Show(btnNext, false);
+    Show(paneNewStar, false);
+    if (BlackBoard::SettleStarsNewAdd <= 0) {
+        Show(btnNext, true);
+    } else {
+        Show(paneNewStar, true);
+    }
+    if (textGoldOk) textGoldOk->SetText(fmt::format("+{}", BlackBoard::GoldInLevel));
+    if (textGoldAd) textGoldAd->SetText(fmt::format("+{}", 3 * BlackBoard::GoldInLevel));
+    hasVideo = AdMgr::Instance() != nullptr && AdMgr::Instance()->HasVideo();
+    SetAvailable(btnAd.get(), hasVideo);
+    if (hasVideo) AnalyticsUtil::OnRewardVideoBtnShow(AdMgr::SceneId::settle_triple);
+    if (animBtnAd) animBtnAd->Play(hasVideo ? "Pressed" : "Idle", 0, 0);
+}
+
+void Settlement::CheckBoxGift() {
+    GameConfigMgr* config = GameConfigMgr::Instance();
+    if (config == nullptr || config->config.GIFT_BOX_SCORE <= 0) return;
+    const int interval = static_cast<int>(std::ceil(100.0 / config->config.GIFT_BOX_SCORE));
+    const int level = LevelNow::Index();
+    if (level <= config->config.LEVEL_COUNT && interval > 0 && level % interval == 0 && hasGiftBox &&
+        hasGiftBox() && !_recordMgr->Record().GiftBox().IsGiftGetted(level)) {
+        _uimgr->OpenDialog(UIPageId::GiftBox);
+    }
+}
+
+void Settlement::Update() {
+    const double elapsed = marrow::Time::time() - startTime;
+    if (elapsed >= kOkDelay && btnOk && !btnOk->object().activeSelf()) {
+        Show(btnOk, true);
+        marrow::Tween::ScaleTo(btnOk->object(), glm::vec3(0.6f), glm::vec3(1), 0.3f, marrow::Ease::OutBack);
+    }
+    const int bonus = paneBonus ? paneBonus->GetBonusNow() : 3;
+    if (textBtnAd) textBtnAd->SetText(LocText::idt_settle_GetMoreCoin() + std::to_string(bonus));
+    if (textGoldAd) textGoldAd->SetText(fmt::format("+{}", bonus * BlackBoard::GoldInLevel));
+}
+
+void Settlement::OnOKClicked() {
+    if (okClickedType != kNone) return;
+    okClickedType = kPlain;
+    if (paneBonus) paneBonus->StopMoving();
+    Messenger::Broadcast(GameEvent::FLY_COIN, 1.0f);
+    _recordMgr->Record().Account().AddGold(BlackBoard::GoldInLevel);
+    _recordMgr->Save();
+    AnalyticsUtil::SettlementBtnClick("ordinary");
+}
+
+void Settlement::OnAdClicked() {
+    if (okClickedType != kNone) return;
+    _audioMgr->PlaySound("Button");
+    if (paneBonus) paneBonus->StopMoving();
+    AdMgr::RequestVideo(AdMgr::SceneId::settle_triple, paneBonus ? paneBonus->GetBonusNow() : 3);
+    AnalyticsUtil::SettlementBtnClick("reward");
+}
+
+void Settlement::OnNextClicked() {
+    _audioMgr->PlaySound("Button");
+    if (okClickedType != kNone) return;
+    okClickedType = kLeft;
+    CloseSelf();
+}
+
+void Settlement::OnGetGold(std::string id) {
+    if (id != "settlement") return;
+    if (okClickedType != kNone) return;  // the first claim counts: never pays twice
+    okClickedType = kVideo;
+    Messenger::Broadcast(GameEvent::FLY_COIN, 2.0f);
+}
+
+void Settlement::OnFirstCoinFlyOver() {
+    if (textGold) textGold->SetTarget(_recordMgr->Record().Account().gold);
+}
+
+void Settlement::OnCoinFlyOver() {
+    if (closing_) return;
+    closing_ = true;
+    StartRoutine(CloseLater());
+}
+
+marrow::Routine Settlement::CloseLater() {
+    co_await marrow::Seconds(kCloseDelay);
+    CloseSelf();
+}
+
+bool Settlement::ShowInter(int levelIndex, int remoteStart, int remoteGap) {
+    marrow::LogInfo(" ShowInter  startLevel:{},levelGap:{},LevelMgr.Instance.levelIndex:{},", remoteStart,
+                    remoteGap, levelIndex);
+    const int startLevel = remoteStart == 0 ? kDefaultInterStart : remoteStart;
+    int gap = remoteGap == 0 ? kDefaultInterGap : remoteGap;
+    if (levelIndex >= kEveryClaimLevel) gap = 1;
+    if (levelIndex < startLevel) return false;
+    if (--clickTimes > 0) return false;
+    clickTimes = gap;
+    return true;
+}
+
+void Settlement::CloseSelf() {
+    if (okClickedType == kPlain && ShowInter(LevelNow::Index(), Tools::AppManager::GetInt("successLimit"),
+                                             Tools::AppManager::GetInt("successFrequency"))) {
+        Messenger::Broadcast(GameEvent::SHOW_FULLSCREEN_VIDEO, AdMgr::InterSceneId::settleReward);
+    }
+    okClickedType = kNone;
+    _uimgr->Close(UIPageId::Settlement);
+    Messenger::Broadcast(GameEvent::LOAD_MAP, true);
+}
+
+}  // namespace Morvane::UI
