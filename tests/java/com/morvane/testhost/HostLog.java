@@ -17,6 +17,7 @@ public final class HostLog {
     private static final List<String> calls = new ArrayList<>();
     private static final Map<String, Object> answers = new HashMap<>();
     private static final Map<String, List<String[]>> replies = new HashMap<>();
+    private static final java.util.Set<String> failing = new java.util.HashSet<>();
 
     private HostLog() {}
 
@@ -31,6 +32,7 @@ public final class HostLog {
             }
             calls.add(line.append(')').toString());
             toSend = replies.get(method);
+            if (failing.contains(method)) throw new IllegalStateException("the host failed in " + method);
         }
         if (toSend != null) sendFromAnotherThread(toSend);
     }
@@ -66,7 +68,11 @@ public final class HostLog {
         calls.clear();
         answers.clear();
         replies.clear();
+        failing.clear();
     }
+
+    /** From now on, a call of method throws, as a host whose SDK fails would. */
+    public static synchronized void failOn(String method) { failing.add(method); }
 
     public static synchronized void answer(String method, String value) { answers.put(method, value); }
     public static synchronized void answer(String method, int value) { answers.put(method, value); }
