@@ -6,6 +6,7 @@
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
 #include "game/data/register_data.h"
+#include "game/meta/register_meta.h"
 #include "game/platform/register_platform.h"
 #include "game/screens/register_screens.h"
 #include "game/ui/register_ui.h"
@@ -19,6 +20,7 @@ void RegisterAllComponents() {
     RegisterUiComponents();
     RegisterScreenComponents();
     RegisterPlatformComponents();
+    RegisterMetaComponents();
 }
 
 void StartGame(marrow::Engine& engine, const BootSettings& settings) {
