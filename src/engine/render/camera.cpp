@@ -118,6 +118,12 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
     return ViewportToWorldPoint({v, screen.z});
 }
 
+float Camera::UnitsPerPixelAt(float distance) const {
+    const float viewHeight =
+        orthographic ? 2 * orthographicSize : 2 * distance * std::tan(glm::radians(fieldOfView) * 0.5f);
+    return viewHeight / std::max(pixelRect().w, 1.0f);
+}
+
 Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
     if (orthographic) {
         return {ScreenToWorldPoint({screen, nearClipPlane}), transform().forward()};

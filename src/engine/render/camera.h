@@ -58,6 +58,9 @@ public:
     glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
     glm::vec3 ViewportToWorldPoint(glm::vec3 viewport) const;
     Ray ScreenPointToRay(glm::vec2 screen) const;
+    // World units that one screen pixel spans at this distance ahead (for a canvas standing in
+    // front of the camera).
+    float UnitsPerPixelAt(float distance) const;
     Ray ScreenPointToRay(glm::vec3 screen) const { return ScreenPointToRay(glm::vec2(screen)); }
 
 protected:

@@ -28,6 +28,11 @@ struct FreeTypeFont::Face {
     }
 };
 
+FreeTypeFont& FreeTypeFont::Default() {
+    static FreeTypeFont font;
+    return font;
+}
+
 FreeTypeFont::FreeTypeFont(const std::string& file, int faceIndex) : face_(std::make_unique<Face>()) {
     if (FT_Init_FreeType(&face_->library) != 0) throw std::runtime_error("FreeType cannot start");
     if (FT_New_Face(face_->library, file.c_str(), faceIndex, &face_->face) != 0) {

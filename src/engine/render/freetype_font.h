@@ -23,6 +23,10 @@ public:
     static constexpr int kDefaultFace = 2;
     static constexpr int kPageSize = 2048;
 
+    // The game's font, opened on first use and kept for the process (a cache of glyphs, no game
+    // state). Throws std::runtime_error when the font file is missing.
+    static FreeTypeFont& Default();
+
     // Throws std::runtime_error when the file cannot be opened as a font.
     explicit FreeTypeFont(const std::string& file = kDefaultFile, int faceIndex = kDefaultFace);
     ~FreeTypeFont() override;

@@ -362,7 +362,7 @@ void ParticleSystem::Collect(DrawCollector& out) const {
         simulationSpace == SimulationSpace::World ? glm::mat4(1) : transform().localToWorld();
     const glm::vec3 scale = transform().lossyScale();
     const float sizeScale = simulationSpace == SimulationSpace::World ? 1.0f : std::abs(scale.x);
-    const glm::vec4 uv = sprite != nullptr ? uvRect() : glm::vec4(0, 0, 1, 1);
+    const glm::vec4 uv = uvRect();
     // Farthest first, so blended particles overlap right.
     std::vector<std::pair<float, const Particle*>> order;
     order.reserve(particles_.size());

@@ -51,8 +51,7 @@ SpriteAtlas& RenderResources::sprites() {
 }
 
 Font& RenderResources::font() {
-    if (!font_) font_ = std::make_unique<FreeTypeFont>();
-    return *font_;
+    return FreeTypeFont::Default();
 }
 
 std::shared_ptr<Material> RenderResources::MaterialAt(std::string_view path) {

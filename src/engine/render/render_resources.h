@@ -35,6 +35,7 @@ public:
 
     SpriteAtlas& sprites();
     const marrow::Sprite* FindSprite(std::string_view name) { return sprites().Get(name); }
+    // The game's font (FreeTypeFont::Default(), shared by every engine of the process).
     Font& font();
 
     // Each throws AssetError naming the path when it is missing or broken.
@@ -48,7 +49,6 @@ public:
 private:
     const Assets& assets_;
     std::unique_ptr<SpriteAtlas> sprites_;
-    std::unique_ptr<FreeTypeFont> font_;
     std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
     std::map<std::string, std::shared_ptr<Mesh>, std::less<>> meshes_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;

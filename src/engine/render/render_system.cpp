@@ -711,7 +711,7 @@ RenderSystem::~RenderSystem() {
     impl_->Destroy();
 }
 
-void RenderSystem::Render() {
+void RenderSystem::Render(std::span<const CanvasDrawList> canvases) {
     Impl& d = *impl_;
     d.FreeReleased();
     d.stats = {};
@@ -735,7 +735,12 @@ void RenderSystem::Render() {
         ++d.stats.cameras;
     }
     glViewport(0, 0, d.width, d.height);
-    for (const CanvasDrawList* list : CanvasLists::Sorted()) d.DrawCanvas(*list);
+    std::vector<const CanvasDrawList*> lists = CanvasLists::Sorted();
+    for (const CanvasDrawList& list : canvases) lists.push_back(&list);
+    std::stable_sort(lists.begin(), lists.end(), [](const CanvasDrawList* a, const CanvasDrawList* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (const CanvasDrawList* list : lists) d.DrawCanvas(*list);
     glBindVertexArray(0);
     if (d.samples > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);

@@ -12,11 +12,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace marrow {
 
 class Texture;
+struct CanvasDrawList;
 
 struct FrameStats {
     int drawCalls = 0;
@@ -37,8 +39,9 @@ public:
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
-    // Draws the frame at the screen's size (Screen::width() x height()).
-    void Render();
+    // Draws the frame at the screen's size (Screen::width() x height()): the cameras, then the
+    // canvas lists given here and those registered in CanvasLists, together by sorting order.
+    void Render(std::span<const CanvasDrawList> canvases = {});
     // Waits until the GPU has finished what was asked of it (for timing).
     void Finish();
     // Copies the last frame to the window's framebuffer, scaled to its size.

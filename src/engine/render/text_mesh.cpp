@@ -32,7 +32,7 @@ constexpr std::array<std::pair<std::string_view, TextMeshAlignment>, 3> kAlignme
 
 std::vector<std::u32string> Lines(const std::string& text) {
     std::vector<std::u32string> lines(1);
-    for (char32_t c : DecodeUtf8(text)) {
+    for (char32_t c : Utf8CodePoints(text)) {
         if (c == U'\n') {
             lines.emplace_back();
         } else {

@@ -2,7 +2,7 @@
 
 namespace marrow {
 
-std::u32string DecodeUtf8(std::string_view text) {
+std::u32string Utf8CodePoints(std::string_view text) {
     constexpr char32_t kReplacement = 0xFFFD;
     std::u32string out;
     for (std::size_t i = 0; i < text.size();) {

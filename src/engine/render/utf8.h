@@ -6,6 +6,6 @@
 
 namespace marrow {
 
-std::u32string DecodeUtf8(std::string_view text);
+std::u32string Utf8CodePoints(std::string_view text);
 
 }  // namespace marrow

@@ -11,6 +11,7 @@
 #include "game/platform/real_name_register_fail.h"
 #include "game/platform/real_name_register_succ.h"
 #include "game/platform/real_name_waiting.h"
+#include "game/platform/register_services.h"
 
 namespace Morvane {
 
@@ -25,6 +26,7 @@ void RegisterPlatformComponents() {
     marrow::Registry::Add<UI::RealNameWaiting>();
     marrow::Registry::Add<UI::ProtocolPage>();
     marrow::Registry::Add<UI::AgeTip>();
+    RegisterServiceComponents();
 }
 
 }  // namespace Morvane

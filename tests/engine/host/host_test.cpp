@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/host/device.h"
@@ -15,11 +16,14 @@
 #include "engine/host/preferences.h"
 #include "engine/host/simulated_clock.h"
 #include "engine/host/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/register.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input.h"
 #include "engine/scene/type_info.h"
+#include "engine/stage/stage.h"
 
 namespace marrow {
 namespace {
@@ -195,6 +199,47 @@ TEST(HeadlessHost, DrawsOnlyWithGraphics) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->width(), 64);
     EXPECT_EQ(frame->height(), 32);
+}
+
+// A page from a template, its sprite from the atlas and its text in the game's font, drawn by the
+// host over the camera's picture once the stage joins canvas and renderer.
+TEST(HeadlessHost, DrawsPagesWithTheRenderersAssets) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("marrow-page-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "sprites");
+    Texture red(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) red.SetPixel(x, y, {1, 0, 0, 1});
+    }
+    ASSERT_TRUE(red.SavePng((folder / "sprites/red.png").string()));
+    std::ofstream(folder / "page.json") << R"({"name": "page", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas"}],
+      "children": [
+        {"name": "box", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+           "anchoredPosition": [50, 50], "sizeDelta": [60, 60]}, {"type": "Image", "sprite": "red"}]},
+        {"name": "title", "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+           "anchoredPosition": [0, -40], "sizeDelta": [200, 60]},
+          {"type": "Label", "text": "关卡1", "fontSize": 40, "color": "#000000"}]}]})";
+    HeadlessHost host({{200, 200}, true, 4, {}});
+    {
+        Engine engine(host.clock(), 1, Assets({folder}));
+        Stage stage(engine);
+        Object& camera = engine.activeScene().CreateObject("camera");
+        camera.Add<Camera>().backgroundColor = {1, 1, 1, 1};
+        engine.Instantiate("page");
+        host.clock().Advance(0.02);
+        engine.Step();
+        auto frame = host.Capture();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->GetPixel(50, 50), glm::vec4(1, 0, 0, 1)) << "the sprite";
+        EXPECT_EQ(frame->GetPixel(10, 10), glm::vec4(1, 1, 1, 1)) << "the camera's background";
+        int ink = 0;
+        for (int y = 140; y < 190; ++y) {
+            for (int x = 40; x < 160; ++x) ink += frame->GetPixel(x, y).x < 0.5f ? 1 : 0;
+        }
+        EXPECT_GT(ink, 100) << "the label";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SimulatedClock, MovesOnlyWhenAdvanced) {

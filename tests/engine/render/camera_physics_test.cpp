@@ -59,6 +59,7 @@ TEST_F(Logic, ScreenMapsTheVisibleRegionToPixels) {
     ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {100, 100, 10});
     ExpectNear(camera.WorldToScreenPoint({1, 1, 0}), {200, 200, 10});
     ExpectNear(camera.WorldToScreenPoint({-1, -0.5f, 0}), {0, 50, 10});
+    EXPECT_FLOAT_EQ(camera.UnitsPerPixelAt(10), 2.0f / 200);
     // +X is screen right for a camera whose forward is +Z (left-handed).
     camera.rect = {0.5f, 0, 0.5f, 1};
     ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {150, 100, 10});

@@ -1,0 +1,62 @@
+// The online record's link to the backend service: login by device id, server time and cloud
+// functions. Each answer is broadcast on the event bus with its result (play_fab_results.h);
+// failures are logged. Switched off by GameDefine::ONLINE_MODE: nothing makes this manager then.
+//
+// The manager owns the service client, which is polled each frame by the engine, and survives
+// scene loads. The title id comes from the backend settings unless Init set one.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/singleton.h"
+#include "game/platform/backend_client.h"
+
+namespace Morvane {
+
+// Who logs in: the host's platform text ("android", "ios", anything else), device id and model.
+// The platform facade's device information fills it.
+struct DeviceIdentity {
+    std::string platform;
+    std::string deviceId;
+    std::string deviceModel;
+};
+
+class PlayFabMgr : public Singleton<PlayFabMgr> {
+public:
+    static constexpr std::string_view kTypeName = "Morvane.PlayFabMgr";
+    static constexpr const char* OnPlayFabLogin = "OnPlayFabLogin";      // LoginResult
+    static constexpr const char* OnPlayFabGetTime = "OnPlayFabGetTime";  // GetTimeResult
+    static constexpr const char* OnPlayFabExecuteCloudScript =
+        "OnPlayFabExecuteCloudScript";  // ExecuteCloudScriptResult
+
+    // Certificate authorities for the service's client in place of the system's (tests); set
+    // before the manager wakes.
+    static inline marrow::HttpOptions httpOptions;
+
+    // Sets the client's title id; the developer key is not used on a player's device.
+    void Init(const std::string& titleId, const std::string& developerSecretKey);
+    // Logs in by device id, asking for the account information named in parameters (none: an
+    // empty set), then asks for the server time.
+    void Login(const DeviceIdentity& who, std::optional<std::vector<std::string>> parameters = std::nullopt);
+    void GetServerTime();
+    // Runs a cloud function with a text parameter; the play-stream event flag is set unless asked
+    // otherwise.
+    void ExecuteCloudScript(const std::string& funcName, const std::string& funcParam,
+                            bool generatePlayStreamEvent = true);
+
+    BackendClient& client() { return *client_; }
+
+protected:
+    void Awake() override;
+
+private:
+    void OnErrorSharedCallback(const PlayFabError& error);
+
+    std::unique_ptr<BackendClient> client_;
+};
+
+}  // namespace Morvane
