@@ -5,16 +5,26 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/ui_system.h"
 #include "engine/host/headless_host.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "engine/stage/stage.h"
+#include "game/battle/battle_mgr.h"
+#include "game/battle/level_mgr.h"
+#include "game/battle/line_ctrl_piont.h"
+#include "game/battle/ped.h"
+#include "game/battle/rope_info.h"
 #include "game/boot/boot.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
 #include "game/data/black_board.h"
+#include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
 #include "game/ui/ui_mgr.h"
 #include "tools/playtest/commands.h"
@@ -154,6 +164,11 @@ struct Driver::Session {
         state["timeLeft"] = BB::TimeLeft;
         state["maxTime"] = BB::MaxTime;
         state["stars"] = BB::SettleStars;
+        if (const Morvane::LevelMgr* level = Morvane::LevelMgr::Instance()) {
+            state["level"] = level->levelIndex;
+            state["mode"] = level->levelMode;
+        }
+        BoardState(state);
         Json controls = Json::array();
         for (const marrow::UiControl& control : marrow::UiSystem::Get().ListControls()) {
             const std::string path = control.canvasName == "UIRoot"
@@ -169,6 +184,156 @@ struct Driver::Session {
         state["problems"] = problems;
         problems.clear();
         return state;
+    }
+
+    // The board of the loaded level, or none off the board.
+    Morvane::BattleMgr* Board() const {
+        Morvane::BattleMgr* board = engine->FindFirst<Morvane::BattleMgr>();
+        return board != nullptr && !board->ropeInfos.empty() ? board : nullptr;
+    }
+
+    // A world point as the driver speaks of screen places: pixels from the top-left.
+    std::optional<glm::vec2> ScreenOf(glm::vec3 world) const {
+        marrow::Camera* camera = marrow::Camera::main();
+        if (camera == nullptr) return std::nullopt;
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
+        return glm::vec2(p.x, static_cast<float>(options.height) - p.y);
+    }
+
+    static double Round3(float v) { return std::round(static_cast<double>(v) * 1000) / 1000; }
+
+    void BoardState(Json& state) const {
+        Json pegs = Json::array();
+        Json ropes = Json::array();
+        if (Morvane::BattleMgr* board = Board()) {
+            for (const auto& ped : board->endPeds) {
+                Json peg = Json::object();
+                peg["hidden"] = ped->isHide;
+                peg["post"] = ped->ctrlPoint ? Json(ped->ctrlPoint->startPedIndex + 1) : Json(nullptr);
+                const auto at = ScreenOf(ped->transform().position() + glm::vec3(0, 0.1f, 0));
+                peg["screen"] = at ? Json::array({std::lround(at->x), std::lround(at->y)}) : Json(nullptr);
+                pegs.push_back(peg);
+            }
+            for (std::size_t r = 0; r < board->ropeInfos.size(); ++r) {
+                const Morvane::RopeInfo* info = board->ropeInfos[r].get();
+                if (info == nullptr) continue;
+                static constexpr const char* kStates[] = {"Inited", "Releasing", "Destroyed"};
+                Json rope = Json::object();
+                rope["post"] = info->startPedIndex + 1;
+                rope["state"] = kStates[static_cast<int>(info->state)];
+                Json points = Json::array();
+                const marrow::RopeComponent* component =
+                    r < board->ropes.size() ? board->ropes[r].get() : nullptr;
+                if (component != nullptr && component->loaded() && component->object().activeInHierarchy()) {
+                    for (const glm::vec3& p : component->Positions())
+                        points.push_back({Round3(p.x), Round3(p.y), Round3(p.z)});
+                }
+                rope["points"] = points;
+                ropes.push_back(rope);
+            }
+        }
+        state["pegs"] = pegs;
+        state["ropes"] = ropes;
+    }
+
+    // Runs frames until the condition holds, at most `seconds`; false when it never did.
+    template <class F>
+    bool RunUntil(F condition, double seconds) {
+        const int limit = static_cast<int>(std::lround(seconds * options.fps));
+        for (int i = 0; i < limit && !engine->quitRequested(); ++i) {
+            if (condition()) return true;
+            Frame();
+        }
+        return condition();
+    }
+
+    std::string Drag(int from, int to) {
+        Morvane::BattleMgr* board = Board();
+        if (board == nullptr) return "no board";
+        const int count = static_cast<int>(board->endPeds.size());
+        if (from < 0 || from >= count || to < 0 || to >= count) return "no such peg";
+        Morvane::Ped* start = board->endPeds[static_cast<std::size_t>(from)].get();
+        Morvane::Ped* target = board->endPeds[static_cast<std::size_t>(to)].get();
+        if (start->isHide || !start->ctrlPoint) return fmt::format("peg {} holds no rope end", from);
+        if (target->isHide) return fmt::format("peg {} is hidden", to);
+        if (Morvane::BlackBoard::BattleStateNow != Morvane::BattleState::Playing)
+            return "the board is not playing";
+        marrow::Ref<Morvane::LineCtrlPiont> point = start->ctrlPoint.get();
+        const auto pressAt = ScreenOf(point->transform().position());
+        if (!pressAt) return "no camera";
+        using State = Morvane::LineCtrlPiont::State;
+        Press(ToEngine(pressAt->x, pressAt->y));
+        if (!point || point->state == State::Idle) {
+            Release();
+            return "the rope end did not lift";
+        }
+        RunUntil([&] { return !point || point->state != State::Up; }, 2);
+        if (!point) return "the rope end is gone";
+        // Carry the finger to the target at the rope end's height, a little each frame.
+        constexpr float kPixelsPerFrame = 12;
+        for (int guard = 0; guard < 600 && point; ++guard) {
+            glm::vec3 aim = target->transform().position();
+            aim.y = point->transform().position().y;
+            const auto goal = ScreenOf(aim);
+            const glm::vec2 finger(engine->input().pointer.x,
+                                   static_cast<float>(options.height) - engine->input().pointer.y);
+            const glm::vec2 delta = *goal - finger;
+            const float length = glm::length(delta);
+            if (length <= kPixelsPerFrame) {
+                Move(ToEngine(goal->x, goal->y));
+                if (std::abs(point->transform().position().z - target->transform().position().z) < 1e-3f)
+                    break;
+            } else {
+                const glm::vec2 next = finger + delta * (kPixelsPerFrame / length);
+                Move(ToEngine(next.x, next.y));
+            }
+        }
+        Release();
+        RunUntil([&] { return !point || point->state == State::Idle || point->state == State::Destroy; }, 3);
+        Frame();
+        return "";
+    }
+
+    std::string Level(int index, int mode) {
+        Morvane::GameConfigMgr* config = Morvane::GameConfigMgr::Instance();
+        // The level list loads a moment after start-up.
+        // The level list loads a moment after start-up, and start-up then asks for its own first scene.
+        RunUntil(
+            [&] {
+                const Morvane::LevelMgr* flow = Morvane::LevelMgr::Instance();
+                return config != nullptr && !config->LeveDatas.empty() && flow != nullptr && !flow->sceneId.empty();
+            },
+            5);
+        if (Morvane::UIMgr* ui = Morvane::UIMgr::Instance()) {
+            std::vector<Morvane::UIPageId> open;
+            for (const auto& [id, page] : ui->Pages) {
+                if (page && page->object().activeInHierarchy()) open.push_back(id);
+            }
+            for (Morvane::UIPageId id : open) ui->Close(id);
+        }
+        Messenger::Broadcast(Morvane::GameEvent::LOAD_LEVEL, index, mode);
+        if (config == nullptr || config->GetLevelData(index, mode) == nullptr)
+            return fmt::format("no level {} in mode {}", index, mode);
+        const Morvane::LevelMgr* level = Morvane::LevelMgr::Instance();
+        const bool stood = RunUntil(
+            [&] {
+                return level != nullptr && engine->activeScene().name() == level->sceneId &&
+                       Board() != nullptr;
+            },
+            20);
+        if (!stood) return "the board did not stand";
+        // Without a battle page nobody starts the level: start it as that page's button would.
+        if (Morvane::BlackBoard::BattleStateNow == Morvane::BattleState::Init) {
+            bool battlePage = false;
+            if (Morvane::UIMgr* ui = Morvane::UIMgr::Instance()) {
+                for (const auto& [id, page] : ui->Pages)
+                    battlePage = battlePage || (id == Morvane::UIPageId::Battle && page &&
+                                                page->object().activeInHierarchy());
+            }
+            if (!battlePage) Messenger::Broadcast(Morvane::GameEvent::START_LEVEL);
+        }
+        Frames(options.fps / 2);
+        return "";
     }
 
     std::string Tap(const std::string& suffix) {
@@ -249,6 +414,22 @@ std::string Driver::Execute(const std::string& line) {
         if (c.name == "tap") {
             if (!needArgs(1)) return refuse("tap PATH");
             const std::string error = s.Tap(c.args[0]);
+            return error.empty() ? done() : refuse(error);
+        }
+        if (c.name == "drag") {
+            if (!needArgs(2)) return refuse("drag FROM TO");
+            const auto from = ParseNumber(c.args[0]);
+            const auto to = ParseNumber(c.args[1]);
+            if (!from || !to) return refuse("drag takes two peg numbers");
+            const std::string error = s.Drag(static_cast<int>(*from), static_cast<int>(*to));
+            return error.empty() ? done() : refuse(error);
+        }
+        if (c.name == "level") {
+            if (!needArgs(2)) return refuse("level N MODE");
+            const auto index = ParseNumber(c.args[0]);
+            const auto mode = ParseNumber(c.args[1]);
+            if (!index || !mode) return refuse("level takes two numbers");
+            const std::string error = s.Level(static_cast<int>(*index), static_cast<int>(*mode));
             return error.empty() ? done() : refuse(error);
         }
         if (c.name == "key") {

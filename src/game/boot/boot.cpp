@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/stage/stage.h"
+#include "game/battle/register_battle.h"
 #include "game/core/register_core.h"
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
@@ -20,6 +21,7 @@ void RegisterAllComponents() {
     RegisterUiComponents();
     RegisterScreenComponents();
     RegisterPlatformComponents();
+    RegisterBattleComponents();
     RegisterMetaComponents();
 }
 

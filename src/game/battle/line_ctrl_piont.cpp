@@ -1,0 +1,223 @@
+#include "game/battle/line_ctrl_piont.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_readers.h"
+#include "engine/rope/rope_collider_component.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/log.h"
+#include "engine/scene/object.h"
+#include "game/battle/ped.h"
+#include "game/core/audio_mgr.h"
+#include "game/core/game_define.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
+#include "game/ui/ui_mgr.h"
+
+namespace Morvane {
+namespace {
+
+float MoveToward(float from, float to, float step) {
+    return std::abs(to - from) <= step ? to : from + std::copysign(step, to - from);
+}
+
+void Play(const char* sound) {
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlaySound(sound);
+}
+
+void SendUi(const char* message, int value) {
+    if (UIMgr* ui = UIMgr::Instance()) ui->SendMsg(message, value);
+}
+
+// The knob swells by this much before it vanishes at the end of its finish.
+constexpr float kOverSwell = 0.35f;
+
+}  // namespace
+
+void LineCtrlPiont::Describe(marrow::Describer<LineCtrlPiont>& d) {
+    d.Field("initPosY", &LineCtrlPiont::initPosY)
+        .Field("upTime", &LineCtrlPiont::upTime)
+        .Field("upDist", &LineCtrlPiont::upDist)
+        .Field("downTime", &LineCtrlPiont::downTime)
+        .Field("downDist", &LineCtrlPiont::downDist)
+        .Field("followSpeed", &LineCtrlPiont::followSpeed)
+        .Field("followSpeedAuto", &LineCtrlPiont::followSpeedAuto)
+        .Field("overTime", &LineCtrlPiont::overTime)
+        .Field("idleMaterial", &LineCtrlPiont::idleMaterial)
+        .Field("upMaterial", &LineCtrlPiont::upMaterial)
+        .Field("overMaterial", &LineCtrlPiont::overMaterial);
+}
+
+void LineCtrlPiont::Awake() {
+    if (marrow::Object* face = object().Find("niukou")) faceRender = face->Get<marrow::MeshRenderer>();
+    if (marrow::Object* knob = object().Find("knob")) knobRender = knob->Get<marrow::MeshRenderer>();
+    ChangeMaterial();
+}
+
+void LineCtrlPiont::SetNewPostion(glm::vec3 position) {
+    transform().SetPosition(position);
+    initPosY = position.y;
+}
+
+void LineCtrlPiont::SetMaterials(std::shared_ptr<marrow::Material> idle, std::shared_ptr<marrow::Material> up,
+                                 std::shared_ptr<marrow::Material> over) {
+    if (idle) idleMaterial = std::move(idle);
+    if (up) upMaterial = std::move(up);
+    if (over) overMaterial = std::move(over);
+    ChangeMaterial();
+}
+
+void LineCtrlPiont::SetKnobMaterial(std::shared_ptr<marrow::Material> material) {
+    if (knobRender && material) knobRender->SetMaterial(std::move(material));
+}
+
+void LineCtrlPiont::ChangeMaterial() {
+    if (!faceRender) return;
+    std::shared_ptr<marrow::Material> face = idleMaterial;
+    if ((state == State::Up || state == State::UpIdle || state == State::Follow) && upMaterial)
+        face = upMaterial;
+    if (state == State::Destroy && overMaterial) face = overMaterial;
+    if (face) faceRender->SetMaterial(face);
+}
+
+void LineCtrlPiont::SetOverEffectName(int index) {
+    if (index >= 0 && index < static_cast<int>(std::size(GameDefine::VFX_CTRLPOINT_OVER)))
+        overEffectName = GameDefine::VFX_CTRLPOINT_OVER[static_cast<std::size_t>(index)];
+}
+
+void LineCtrlPiont::StartUp(Ped* origin) {
+    if (state != State::Idle) return;
+    Play("Rope");
+    originPed = origin;
+    state = State::Up;
+    isPrefollow = isPreDown = false;
+    ChangeMaterial();
+    Messenger::Broadcast(GameEvent::ON_ROPE_POINT_START_UP);
+    Messenger::Broadcast(GameEvent::VIBRATE);
+    SendUi("OnCtrlStartUp", startPedIndex);
+}
+
+void LineCtrlPiont::StartDown(Ped* target) {
+    if (target == nullptr) return;
+    const bool ready = state == State::UpIdle || state == State::Follow;
+    if (ready || (state == State::Up && isPreDown)) {
+        // Carried out now: a descent keeps this target, so no further request may take another peg.
+        isPreDown = false;
+        if (target != originPed.get())
+            Messenger::Broadcast(GameEvent::LOG_LEVEL_STEP, originPed.get(), target);
+        target->SetLineCtrlPiont(this);
+        targetPed = target;
+        state = State::Down;
+        ChangeMaterial();
+        SendUi("OnCtrlStartDown", startPedIndex);
+    } else if (state == State::Up) {
+        isPreDown = true;
+        marrow::LogInfo(" -------------------StartDown isPreDown ");
+    }
+}
+
+void LineCtrlPiont::StartBackDown() {
+    if (state != State::UpIdle && state != State::Follow) return;
+    targetPed = originPed;
+    if (originPed) originPed->SetLineCtrlPiont(this);
+    state = State::Down;
+}
+
+void LineCtrlPiont::FollowPos(glm::vec3 position) {
+    position.z = std::clamp(position.z, limitMoveZ.first, limitMoveZ.second);
+    touchPos = position;
+    if (state == State::Up) {
+        isPrefollow = true;
+    } else if (state == State::UpIdle) {
+        state = State::Follow;
+        Follow(marrow::Time::deltaTime());
+    }
+}
+
+void LineCtrlPiont::StartOver() {
+    state = State::Destroy;
+    if (auto* collider = object().Get<marrow::RopeColliderComponent>()) collider->SetEnabled(false);
+    ChangeMaterial();
+    overStart_ = static_cast<float>(marrow::Time::time());
+    Play("Achieve");
+}
+
+void LineCtrlPiont::Follow(float dt) {
+    glm::vec3 p = transform().position();
+    p.z = MoveToward(p.z, touchPos.z, followSpeed * dt);
+    transform().SetPosition(p);
+}
+
+void LineCtrlPiont::Descend(float dt) {
+    if (!targetPed) return;
+    glm::vec3 p = transform().position();
+    const float pegZ = targetPed->transform().position().z;
+    if (p.z != pegZ) {
+        p.z = MoveToward(p.z, pegZ, followSpeedAuto * dt);
+        transform().SetPosition(p);
+        return;
+    }
+    p.y -= upDist / downTime * dt;
+    if (p.y > initPosY) {
+        transform().SetPosition(p);
+        return;
+    }
+    state = State::Idle;
+    ChangeMaterial();
+    const bool isNew = targetPed.get() != originPed.get();
+    originPed = targetPed;
+    targetPed.reset();
+    transform().SetPosition({p.x, initPosY, p.z});
+    Messenger::Broadcast(GameEvent::ON_ROPE_POINT_DOWN, isNew);
+    Play("RopeMove");
+    Messenger::Broadcast(GameEvent::VIBRATE);
+}
+
+void LineCtrlPiont::Update() {
+    const float dt = marrow::Time::deltaTime();
+    switch (state) {
+        case State::Up: {
+            glm::vec3 p = transform().position();
+            p.y += upDist / upTime * dt;
+            const float top = initPosY + upDist;
+            if (p.y < top) {
+                transform().SetPosition(p);
+                break;
+            }
+            p.y = top;
+            transform().SetPosition(p);
+            state = State::UpIdle;
+            Messenger::Broadcast(GameEvent::ON_ROPE_POINT_UP);
+            if (isPrefollow && state == State::UpIdle) {
+                isPrefollow = false;
+                state = State::Follow;
+                Follow(dt);
+            }
+            if (isPreDown && (state == State::UpIdle || state == State::Follow)) {
+                isPreDown = false;
+                StartDown(originPed.get());
+            }
+            break;
+        }
+        case State::Follow:
+            Follow(dt);
+            break;
+        case State::Down:
+            Descend(dt);
+            break;
+        case State::Destroy: {
+            // The finish: the knob swells, bursts into its colour's stars and removes itself.
+            const float t = (static_cast<float>(marrow::Time::time()) - overStart_) / overTime;
+            const float s = 1 + kOverSwell * std::sin(std::clamp(t, 0.0f, 1.0f) * 3.14159265f);
+            transform().SetLocalScale(glm::vec3(s));
+            if (t >= 1) marrow::Object::Destroy(&object());
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace Morvane

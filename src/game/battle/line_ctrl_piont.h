@@ -1,0 +1,80 @@
+// A rope end: the knob with a face that the player lifts off its peg, carries along the row and sets
+// down on another peg. It moves by its own state machine: rise, wait or follow the finger, slide to
+// the target peg and descend; its rope's first particle is pinned to it.
+//
+// A rope end in descent has its target for good: the target peg counts as taken from the start of
+// the descent, and no later drop request gives the rope end another one.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/type_info.h"
+#include "game/core/effect_id.h"
+
+namespace marrow {
+class MeshRenderer;
+}
+
+namespace Morvane {
+
+class Ped;
+
+class LineCtrlPiont : public marrow::Component {
+public:
+    static constexpr std::string_view kTypeName = "Morvane.LineCtrlPiont";
+    static void Describe(marrow::Describer<LineCtrlPiont>& d);
+
+    enum class State { Idle = 0, Up = 1, UpIdle = 2, Down = 3, Follow = 4, Destroy = 5 };
+
+    int startPedIndex = 0;  // the rope's start post: identifies the rope on the board
+    State state = State::Idle;
+    float initPosY = 0.4f;  // resting height
+    float upTime = 0.3f;    // s
+    float upDist = 0.8f;    // units above initPosY at the top
+    float downTime = 0.3f;  // s for the whole descent
+    float downDist = 0.8f;
+    float followSpeed = 5;      // units/s along Z after the finger
+    float followSpeedAuto = 5;  // units/s along Z to the drop peg
+    float overTime = 0.45f;     // s of the finish: swell, then vanish
+    EffectId overEffectName = EffectId::none;
+    // Faces: the child "niukou" shows one of these.
+    std::shared_ptr<marrow::Material> idleMaterial, upMaterial, overMaterial;
+    marrow::Ref<marrow::MeshRenderer> faceRender;
+    marrow::Ref<marrow::MeshRenderer> knobRender;  // the child "knob"
+    marrow::Ref<Ped> originPed;
+    marrow::Ref<Ped> targetPed;
+    glm::vec3 touchPos{1, 1, 1};
+    std::pair<float, float> limitMoveZ{1, 1};
+    bool isPrefollow = false;
+    bool isPreDown = false;
+
+    void StartUp(Ped* origin);
+    void StartDown(Ped* target);
+    void StartBackDown();
+    void FollowPos(glm::vec3 position);
+    void StartOver();
+    void SetNewPostion(glm::vec3 position);
+    void SetMaterials(std::shared_ptr<marrow::Material> idle, std::shared_ptr<marrow::Material> up,
+                      std::shared_ptr<marrow::Material> over);
+    void SetKnobMaterial(std::shared_ptr<marrow::Material> material);
+    void ChangeMaterial();
+    void SetOverEffectName(int index);
+    bool lifted() const { return state != State::Idle; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Follow(float dt);
+    void Descend(float dt);
+    float overStart_ = -1;  // game seconds at the finish
+};
+
+}  // namespace Morvane
