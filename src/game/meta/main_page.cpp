@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/engine.h"
+#include "game/battle/level_mgr.h"
 #include "game/core/game_define.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
@@ -83,8 +84,9 @@ void Map::Awake() {
     bind(btnStartUnlock, [this] { OnStartUnlockClicked(); });
     bind(btnStartAd, [this] { OnStartAdClicked(); });
     bind(btnDress, [this] {
-        dressRequested = true;
-        Messenger::Broadcast(GameEvent::LOAD_LEVEL, _recordMgr->Record().Level().levelNow, 0);
+        LevelMgr* levels = LevelMgr::Instance();
+        levels->openDressUI = true;
+        levels->LoadLevel(_recordMgr->Record().Level().levelNow, 0);
         _uimgr->Close(this);
     });
     bind(btnGacha, [this] { _uimgr->OpenDialog(UIPageId::Gacha); });

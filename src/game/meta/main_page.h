@@ -34,9 +34,6 @@ public:
     int musicCount = 0;
     std::vector<std::string> musics{"Main", "Main1", "Main2"};
     bool hasVideo = false;
-    // Set by the dress button: the level scene about to load opens the dress store in place of the
-    // battle page, and clears it.
-    static inline bool dressRequested = false;
 
     void OnOpen() override;
     void UpdateState();

@@ -9,7 +9,9 @@
 #include "game/meta/gacha_mgr.h"
 #include "game/meta/gift_box.h"
 #include "game/meta/main_page.h"
+#include "game/meta/map/map_camera_mover.h"
 #include "game/meta/map/map_mgr.h"
+#include "game/meta/map/map_ped_mover.h"
 #include "game/meta/no_ad.h"
 #include "game/meta/off_line_gold.h"
 #include "game/meta/setting.h"
@@ -21,6 +23,8 @@ void RegisterMetaComponents() {
     marrow::Registry::Add<GachaMgr>();
     marrow::Registry::Add<TreasureMgr>();
     marrow::Registry::Add<MapMgr>();
+    marrow::Registry::Add<MapCameraMover>();
+    marrow::Registry::Add<MapPedCtrlMover>();
     marrow::Registry::Add<UI::Setting>();
     marrow::Registry::Add<UI::AboutUs>();
     marrow::Registry::Add<UI::NoAd>();

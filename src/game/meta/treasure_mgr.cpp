@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/level_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/core/random_util.h"
 #include "game/data/data_mgr.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
-#include "game/monetization/level_playing.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane {
@@ -63,7 +63,7 @@ void TreasureMgr::OpenGiftBox() {
     const int type = reward.Skin() - 1;
     const int index = reward.SkinNumber() - 1;
     record.Store().SetUnlock(type, index, true);
-    record.GiftBox().SetGiftGetted(LevelPlaying::Index());
+    record.GiftBox().SetGiftGetted(LevelMgr::Instance()->levelIndex);
     _recordMgr->Save();
     if (_uimgr != nullptr) _uimgr->SendMsg("OnBoxOpen", glm::ivec2(type, index));
 }
