@@ -162,3 +162,20 @@ TEST_F(MetaPagesTest, GiftBoxEquipsTheSkinItGave) {
 
 }  // namespace
 }  // namespace Morvane
+
+namespace Morvane {
+namespace {
+
+TEST_F(MetaPagesTest, MapAtLevelOneOffersTheFirstLevel) {
+    Messenger::Broadcast(GameEvent::LOAD_MAP, true);
+    Run("wait 2");
+    const json state = State();
+    EXPECT_EQ(state["scene"], "Map");
+    EXPECT_EQ(MapMgr::Instance()->selectLevel, 1);
+    EXPECT_FALSE(MapMgr::Instance()->isAutoMoving);
+    EXPECT_TRUE(HasControl(state, "paneStart/btnStart"));
+    EXPECT_TRUE(state["problems"].empty()) << state["problems"].dump();
+}
+
+}  // namespace
+}  // namespace Morvane
