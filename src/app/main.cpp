@@ -14,6 +14,7 @@
 #include "engine/stage/stage.h"
 #include "game/boot/boot.h"
 #include "game/data/config.h"
+#include "game/platform/app_manager.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
             marrow::Engine engine(window.clock(), std::random_device{}(), marrow::Assets::Default(overrides));
             marrow::Stage stage(engine);
             Morvane::Record::Config::vibrator = [] { marrow::Device::Vibrate(); };
+            // At a computer the ads are simulated on screen, so every rewarded video can be watched.
+            Morvane::Tools::AppManager::SetPlatformChoice(Morvane::Tools::PlatformChoice::Desktop);
             Morvane::StartGame(engine, {data});
             code = window.Run(engine);
         }

@@ -26,6 +26,7 @@
 #include "game/data/black_board.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
+#include "game/platform/app_manager.h"
 #include "game/ui/ui_mgr.h"
 #include "tools/playtest/commands.h"
 
@@ -93,6 +94,7 @@ struct Driver::Session {
         engine = std::make_unique<marrow::Engine>(host->clock(), options.seed,
                                                   marrow::Assets::Default(options.assets));
         stage = std::make_unique<marrow::Stage>(*engine);
+        Morvane::Tools::AppManager::SetPlatformChoice(Morvane::Tools::PlatformChoice::Desktop);
         Morvane::StartGame(*engine, {options.dataDir});
     }
 
@@ -301,7 +303,8 @@ struct Driver::Session {
         RunUntil(
             [&] {
                 const Morvane::LevelMgr* flow = Morvane::LevelMgr::Instance();
-                return config != nullptr && !config->LeveDatas.empty() && flow != nullptr && !flow->sceneId.empty();
+                return config != nullptr && !config->LeveDatas.empty() && flow != nullptr &&
+                       !flow->sceneId.empty();
             },
             5);
         if (Morvane::UIMgr* ui = Morvane::UIMgr::Instance()) {

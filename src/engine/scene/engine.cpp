@@ -284,11 +284,12 @@ void Engine::StepLoads() {
         case 0:  // read and parse the file
             try {
                 load->template_ = &assets_.GetTemplate("scenes/" + load->name_);
-            } catch (const AssetError& e) {
-                LogError("scene '{}' cannot load: {}", load->name_, e.what());
+            } catch (const AssetError&) {
+                // A scene the game asks for and cannot read is a broken install: the error ends the
+                // game with a message that names the file.
                 load->abandoned_ = true;
                 loads_.clear();
-                return;
+                throw;
             }
             load->progress_ = 0.3f;
             load->stage_ = 1;

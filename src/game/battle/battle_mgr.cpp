@@ -20,8 +20,9 @@
 #include "game/battle/line_ctrl_piont.h"
 #include "game/battle/ped.h"
 #include "game/battle/rope_info.h"
-#include "game/battle/rope_view.h"
+#include "game/battle/rope_renderer.h"
 #include "game/core/audio_mgr.h"
+#include "game/core/effect_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/core/random_util.h"
@@ -96,6 +97,12 @@ void BattleMgr::FindSceneParts() {
     stick = self.Find("Stick");
     background = self.Find("Background");
     if (!mainCamera) mainCamera = marrow::Camera::main();
+    succVfxs.clear();
+    if (marrow::Object* confetti = self.Find("Confetti")) {
+        std::vector<marrow::ParticleSystem*> systems;
+        confetti->GetAllInChildren(systems, true);
+        for (auto* system : systems) succVfxs.emplace_back(system);
+    }
     endPeds.clear();
     if (marrow::Object* pegs = self.Find("Pegs")) {
         for (const auto& child : pegs->children()) {
@@ -232,6 +239,9 @@ void BattleMgr::ResetLevel() {
 }
 
 void BattleMgr::ClearObjs() {
+    for (auto it = succVfxs.rbegin(); it != succVfxs.rend(); ++it) {
+        if (*it) (*it)->Stop(true, true);
+    }
     for (auto it = ropes.rbegin(); it != ropes.rend(); ++it) {
         if (*it) marrow::Object::Destroy(&(*it)->object());
     }
@@ -313,11 +323,11 @@ marrow::RopeComponent* BattleMgr::GetRope(int index) {
     if (index < static_cast<int>(ropes.size()) && ropes[static_cast<std::size_t>(index)])
         return ropes[static_cast<std::size_t>(index)].get();
     marrow::Object& object = ropeContent->CreateChild("Rope" + std::to_string(index));
-    auto& renderer = object.Add<marrow::MeshRenderer>();
+    auto& renderer = object.Add<RopeRenderer>();
     renderer.castShadows = true;
     renderer.SetMaterial(GetRopeMaterial(index));
-    object.Add<RopeView>();
     auto& rope = object.Add<marrow::RopeComponent>();
+    rope.buildMesh = false;  // the renderer builds the tube when a frame is drawn
     GameConfigMgr* config = GameConfigMgr::Instance();
     const bool longRope = BlackBoard::RopeAttribGroup == LevelData::kLongRopeGroup;
     if (config != nullptr) {
@@ -627,6 +637,9 @@ void BattleMgr::CheckGameOver(const std::string& pos) {
         if (state == BattleState::Over) return;
         if (state != BattleState::PreOver && !IsAllRopeReleased() && !BlackBoard::IsJumpLevel) return;
         state = BattleState::Over;
+        for (const auto& vfx : succVfxs) {
+            if (vfx) vfx->Play(true);
+        }
         Play("Coin");
         if (challenge) {
             WinChallenge();
@@ -859,6 +872,12 @@ void BattleMgr::CheckClickRope() {
     BlackBoard::BattleStateNow = BattleState::Playing;
     RopeInfo* info = ropeInfos[static_cast<std::size_t>(picked)].get();
     if (info == nullptr || info->IsOver()) return;
+    const auto points = ropes[static_cast<std::size_t>(picked)]->Positions();
+    if (!points.empty()) {
+        const auto at = static_cast<std::size_t>(static_cast<float>(points.size()) * kCutPlace);
+        if (EffectMgr* effects = EffectMgr::Instance())
+            effects->PlayEffect(EffectId::jiandao, points[std::min(at, points.size() - 1)]);
+    }
     HighLightRopes(false);
     ReleaseRopeByIndexList({picked});
 }

@@ -22,6 +22,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/rope/rope_blueprint.h"
 #include "engine/rope/rope_component.h"
 #include "engine/rope/rope_solver_component.h"
@@ -52,10 +53,11 @@ public:
     marrow::Ref<marrow::Object> background;             // "Background"
     std::string lineCtrlTemplate2 = "battle/rope_end";  // template of a rope end
 
-    std::vector<marrow::Ref<Ped>> endPeds;                    // row order; index = peg index
-    std::vector<marrow::Ref<marrow::Object>> jointStartPeds;  // the jointed posts
-    std::vector<marrow::Ref<marrow::Object>> startPedsNow;    // their "UpPoint" children
-    std::vector<marrow::Ref<marrow::RopeComponent>> ropes;    // index = rope index
+    std::vector<marrow::Ref<marrow::ParticleSystem>> succVfxs;  // "Confetti": played at a win
+    std::vector<marrow::Ref<Ped>> endPeds;                      // row order; index = peg index
+    std::vector<marrow::Ref<marrow::Object>> jointStartPeds;    // the jointed posts
+    std::vector<marrow::Ref<marrow::Object>> startPedsNow;      // their "UpPoint" children
+    std::vector<marrow::Ref<marrow::RopeComponent>> ropes;      // index = rope index
     std::vector<marrow::Ref<RopeInfo>> ropeInfos;
     std::vector<marrow::Ref<LineCtrlPiont>> lineCtrls;  // rope ends still on the board
     std::vector<marrow::RopeBlueprint> blueprints;      // the level's stored blueprints

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "game/core/effect_mgr.h"
 #include "game/core/game_define.h"
 
 namespace Morvane {
@@ -37,6 +38,11 @@ void JointSystemUpPoint::ChangeState(int value) {
     Show(upRopeIdleMeshRender2, state == 0);
     if (upRopeOver) upRopeOver->SetActive(state == 1);
     if (state == 1) timerStart = static_cast<float>(marrow::Time::time());
+    if (state == 2) {
+        const glm::vec3 at = (upRopeOver ? upRopeOver->transform().position() : transform().position()) +
+                             glm::vec3(0, 0.25f, 0);
+        if (EffectMgr* effects = EffectMgr::Instance()) effects->PlayEffect(overEffectName, at);
+    }
     if (state == 0 && animUpRopeOver) animUpRopeOver->transform().SetLocalEulerAngles(glm::vec3(0));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "game/battle/ped.h"
 #include "game/core/audio_mgr.h"
+#include "game/core/effect_mgr.h"
 #include "game/core/game_define.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
@@ -27,8 +28,9 @@ void Play(const char* sound) {
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlaySound(sound);
 }
 
+// To the pages, when the page manager is up: a rope end never makes one.
 void SendUi(const char* message, int value) {
-    if (UIMgr* ui = UIMgr::Instance()) ui->SendMsg(message, value);
+    if (UIMgr* ui = marrow::Engine::Current().FindFirst<UIMgr>()) ui->SendMsg(message, value);
 }
 
 // The knob swells by this much before it vanishes at the end of its finish.
@@ -212,7 +214,13 @@ void LineCtrlPiont::Update() {
             const float t = (static_cast<float>(marrow::Time::time()) - overStart_) / overTime;
             const float s = 1 + kOverSwell * std::sin(std::clamp(t, 0.0f, 1.0f) * 3.14159265f);
             transform().SetLocalScale(glm::vec3(s));
-            if (t >= 1) marrow::Object::Destroy(&object());
+            if (t >= 1) {
+                const glm::vec3 at =
+                    (faceRender ? faceRender->transform().position() : transform().position()) +
+                    glm::vec3(0, 0.25f, 0);
+                if (EffectMgr* effects = EffectMgr::Instance()) effects->PlayEffect(overEffectName, at);
+                marrow::Object::Destroy(&object());
+            }
             break;
         }
         default:

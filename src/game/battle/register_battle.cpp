@@ -11,7 +11,7 @@
 #include "game/battle/line_ctrl_piont.h"
 #include "game/battle/ped.h"
 #include "game/battle/rope_info.h"
-#include "game/battle/rope_view.h"
+#include "game/battle/rope_renderer.h"
 
 namespace Morvane {
 
@@ -21,7 +21,7 @@ void RegisterBattleComponents() {
     marrow::Registry::Add<Ped>();
     marrow::Registry::Add<LineCtrlPiont>();
     marrow::Registry::Add<RopeInfo>();
-    marrow::Registry::Add<RopeView>();
+    marrow::Registry::Add<RopeRenderer>();
     marrow::Registry::Add<JointSystemUpPoint>();
     marrow::Registry::Add<GameTouchMgr>();
     marrow::Registry::Add<CameraMover>();

@@ -8,6 +8,7 @@
 #include "game/data/record_mgr.h"
 #include "game/data/register_data.h"
 #include "game/meta/register_meta.h"
+#include "game/platform/register_handlers.h"
 #include "game/platform/register_platform.h"
 #include "game/screens/register_screens.h"
 #include "game/ui/register_ui.h"
@@ -21,6 +22,7 @@ void RegisterAllComponents() {
     RegisterUiComponents();
     RegisterScreenComponents();
     RegisterPlatformComponents();
+    RegisterHandlerComponents();
     RegisterBattleComponents();
     RegisterMetaComponents();
 }

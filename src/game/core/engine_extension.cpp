@@ -24,6 +24,19 @@ void EngineExtension::GetCMYK(glm::vec4 color, float& c, float& m, float& y, flo
     y = (1 - color.z - k) / (1 - k);
 }
 
+bool EngineExtension::IsDone(const marrow::Animator& animator) {
+    return animator.GetCurrentAnimatorStateInfo(0).normalizedTime >= 1;
+}
+
+bool EngineExtension::IsName(const marrow::Animator& animator, std::string_view clipName) {
+    return animator.GetCurrentAnimatorStateInfo(0).IsName(clipName);
+}
+
+float EngineExtension::GetClipLength(const marrow::Animator* animator, std::string_view clipName) {
+    if (animator == nullptr || clipName.empty()) return 0;
+    return animator->GetClipLength(clipName);
+}
+
 bool EngineExtension::InScene(const marrow::Object& object) {
     return !object.scene().name().empty();
 }

@@ -1,8 +1,5 @@
-// Small helpers on the engine's objects: components, colours, layers, vectors on the ground plane
-// and the setters of one coordinate of a transform.
-//
-// Not here yet: the animator helpers (IsDone, IsName, GetClipLength) and WaitForEvent on UI events
-// belong over the animation and canvas libraries and come with them.
+// Small helpers on the engine's objects: components, colours, animators, layers, vectors on the
+// ground plane, the setters of one coordinate of a transform and waiting for a UI action.
 //
 // The JSON rule by which the save file and the config tables fill members that are not public has
 // no class in this code: every record and table type reads its own fields from JSON (its readers
@@ -10,13 +7,91 @@
 // mapping resolver stands between the reader and the type.
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
+#include <memory>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/canvas/ui_action.h"
 #include "engine/scene/object.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 
 namespace Morvane {
+
+// Set by its owner to end a wait early.
+using CancelToken = std::shared_ptr<bool>;
+
+// A wait for a UI action's call, looked at once a frame by the routine that awaits Done():
+//
+//   EventWait<int> wait = EngineExtension::WaitForEvent(dropdown.onValueChanged, cancel,
+//                                                       [](int value) { return value > 0; });
+//   marrow::Wait done = wait.Done();   // a named local: see routine.h on g++ 12
+//   co_await done;
+//   if (!wait.cancelled()) Use(std::get<0>(wait.values()));
+//
+// The action must outlive the wait. A cancelled wait leaves its listener on the action.
+template <class... Args>
+class EventWait {
+public:
+    using Values = std::tuple<std::decay_t<Args>...>;
+    using Test = std::function<bool(const std::decay_t<Args>&...)>;
+
+    EventWait(marrow::UiAction<Args...>& action, CancelToken cancel, Test test)
+        : state_(std::make_shared<State>()) {
+        state_->action = &action;
+        state_->cancel = std::move(cancel);
+        state_->test = std::move(test);
+        std::weak_ptr<State> weak = state_;
+        state_->listener = action.AddListener([weak](Args... args) {
+            if (auto state = weak.lock()) {
+                state->values = Values(args...);
+                state->called = true;
+            }
+        });
+    }
+
+    // Resumes the awaiting routine in the first frame that finds the wait ended.
+    marrow::Wait Done() const {
+        std::shared_ptr<State> state = state_;
+        return marrow::Until([state] { return state->Poll(); });
+    }
+    bool ended() const { return state_->ended; }
+    bool cancelled() const { return state_->cancelled; }
+    // The arguments of the latest call; empty values when cancelled or not yet called.
+    const Values& values() const { return state_->values; }
+
+private:
+    struct State {
+        marrow::UiAction<Args...>* action = nullptr;
+        int listener = 0;
+        CancelToken cancel;
+        Test test;
+        Values values{};
+        bool called = false, ended = false, cancelled = false;
+
+        bool Poll() {
+            if (ended) return true;
+            if (cancel && *cancel) {
+                values = Values{};
+                cancelled = ended = true;
+                return true;
+            }
+            // Without a test the first call ends it; a test is asked also before any call, on
+            // empty values.
+            const bool done = test ? std::apply(test, values) : called;
+            if (!done) return false;
+            action->RemoveListener(listener);
+            ended = true;
+            return true;
+        }
+    };
+    std::shared_ptr<State> state_;
+};
 
 class EngineExtension {
 public:
@@ -30,6 +105,22 @@ public:
     // RGB from cyan, magenta, yellow and key (each 0 to 1), keeping the colour's alpha.
     static glm::vec4 FromCMYK(glm::vec4 color, float c, float m, float y, float k);
     static void GetCMYK(glm::vec4 color, float& c, float& m, float& y, float& k);
+
+    // Whether the current state of layer 0 has played to its end (normalized time 1 or more).
+    static bool IsDone(const marrow::Animator& animator);
+    // Whether the current state of layer 0 has that name (full or short).
+    static bool IsName(const marrow::Animator& animator, std::string_view clipName);
+    // Seconds of the first clip of that name among the animator's clips; 0 when the animator, its
+    // controller or the clip is missing.
+    static float GetClipLength(const marrow::Animator* animator, std::string_view clipName);
+
+    // Waits for the action's next call (no test) or until the test holds for the arguments of its
+    // latest call; see EventWait.
+    template <class... Args>
+    static EventWait<Args...> WaitForEvent(marrow::UiAction<Args...>& action, CancelToken cancel = nullptr,
+                                           typename EventWait<Args...>::Test test = {}) {
+        return EventWait<Args...>(action, std::move(cancel), std::move(test));
+    }
 
     // Whether the object belongs to a loaded scene, that is one with a name.
     static bool InScene(const marrow::Object& object);

@@ -8,6 +8,12 @@
 #include "game/data/data_mgr.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
+#include "game/monetization/ad_mgr.h"
+#include "game/monetization/analytics_manager.h"
+#include "game/monetization/analytics_util.h"
+#include "game/monetization/iap_mgr.h"
+#include "game/platform/app_manager.h"
+#include "game/platform/compliance_links.h"
 #include "game/ui/loc.h"
 #include "game/ui/ui_mgr.h"
 
@@ -25,8 +31,22 @@ void GameEntry::Start() {
     UIMgr* uimgr = UIMgr::Instance();
     marrow::LogInfo(" ----- manager init ---- ");
     DataMgr::Instance();
-    RecordMgr::Instance()->Record().Account().SetFirstDate();
+    Record::Account& account = RecordMgr::Instance()->Record().Account();
+    account.SetFirstDate();
+    IAPMgr::Instance();
+    AdMgr* ads = AdMgr::Instance();
+    ads->isRemoveAds = account.isRemoveAds;
+    ads->isRemoveAllAds = account.isRemoveAllAds;
+    AnalyticsUtil::Init();
     BlackBoard::LogoOver = false;
+    Tools::AppManager::Init();
+    Tools::AnalyticsManager::Login("");
+    // The compliance screens reach the platform and analytics through these (the certification
+    // request is not offered: it stays unset and is never answered).
+    ComplianceLinks::exitGame = &Tools::AppManager::ExitGame;
+    ComplianceLinks::analytics = &AnalyticsUtil::RealNameAnalytics;
+    ComplianceLinks::analyticsLogin = &Tools::AnalyticsManager::Login;
+    ComplianceLinks::openURL = &Tools::AppManager::OpenURL;
     if (uimgr != nullptr) uimgr->OpenDialog(UIPageId::Logo);
     StartRoutine(OpenDelay());
     marrow::LogInfo(" ----- GameEntry started ---- ");

@@ -47,8 +47,14 @@ void Account::SetFirstDate() {
 
 bool Account::IsFirstDay() const {
     if (firstLoginDate.IsMinimum()) return false;
-    const std::int64_t now = marrow::Engine::Current().clock().UtcNow().SecondsSinceEpoch();
-    return now - firstLoginDate.UtcSeconds() <= kFirstDaySeconds;
+    const marrow::Clock& clock = marrow::Engine::Current().clock();
+    // A stamp with its offset is a moment, measured in UTC; one without (an edited file) is a
+    // wall-clock time, measured against the wall clock.
+    const std::int64_t elapsed =
+        firstLoginDate.utcOffsetMinutes
+            ? clock.UtcNow().SecondsSinceEpoch() - firstLoginDate.UtcSeconds()
+            : clock.LocalNow().SecondsSinceEpoch() - firstLoginDate.time.SecondsSinceEpoch();
+    return elapsed <= kFirstDaySeconds;
 }
 
 int Account::CalcAgeByidNum() {

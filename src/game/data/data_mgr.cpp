@@ -4,6 +4,7 @@
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/item_type.h"
+#include "game/data/store.h"
 
 namespace Morvane {
 namespace {
@@ -32,6 +33,34 @@ void CheckLinks(const DataList<Data::Reward>& rewards, const DataList<Data::Box>
     }
 }
 
+// The values that the draws and the gift box rely on: weights are chances (the capsule draw needs
+// one above 0) and a reward's skin is a dress type + 1 with a skin index + 1.
+void CheckValues(const DataList<Data::Reward>& rewards, const DataList<Data::Box>& boxes,
+                 const DataList<Data::Items>& items, const std::string& rewardPath,
+                 const std::string& boxPath, const std::string& itemsPath) {
+    for (const Data::Reward& reward : rewards) {
+        if (reward.Skin() < 0 || reward.Skin() > Record::Store::kDressTypeCount) {
+            throw marrow::AssetError(rewardPath + ": Reward '" + reward.Id() + "': Skin: must be 0 to " +
+                                     std::to_string(Record::Store::kDressTypeCount));
+        }
+        if (reward.Skin() > 0 && reward.SkinNumber() < 1) {
+            throw marrow::AssetError(rewardPath + ": Reward '" + reward.Id() +
+                                     "': SkinNumber: must be 1 or more");
+        }
+    }
+    for (const Data::Box& box : boxes) {
+        if (box.Weight() < 0)
+            throw marrow::AssetError(boxPath + ": Box '" + box.Id() + "': Weight: must not be negative");
+    }
+    int total = 0;
+    for (const Data::Items& item : items) {
+        if (item.Weight() < 0)
+            throw marrow::AssetError(itemsPath + ": Items '" + item.Id() + "': Weight: must not be negative");
+        total += item.Weight();
+    }
+    if (total <= 0) throw marrow::AssetError(itemsPath + ": Weight: the weights must add up to more than 0");
+}
+
 }  // namespace
 
 void DataMgr::Awake() {
@@ -43,6 +72,7 @@ void DataMgr::RefreshData() {
     boxLists_ = BuildTable<Data::Box>(boxListJson);
     itemsLists_ = BuildTable<Data::Items>(itemsListJson);
     CheckLinks(*rewardLists_, *boxLists_, *itemsLists_, boxListJson, itemsListJson);
+    CheckValues(*rewardLists_, *boxLists_, *itemsLists_, rewardListJson, boxListJson, itemsListJson);
     Messenger::Broadcast(GameEvent::UPDATE_EXCEL_DATA);
 }
 

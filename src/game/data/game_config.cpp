@@ -40,8 +40,9 @@ GameConfig GameConfig::FromJson(std::string_view text, std::string_view source) 
     if (config.LEVEL_COUNT_CHALLENGE < 0) reader.Fail("LEVEL_COUNT_CHALLENGE", "must not be negative");
     if (config.SETTLE_BONUS_LIST.empty()) reader.Fail("SETTLE_BONUS_LIST", "must not be empty");
     for (std::size_t i = 0; i < config.EX_LEVEL_INDEXS.size(); ++i) {
-        if (config.EX_LEVEL_INDEXS[i] < 1)
-            reader.Fail("EX_LEVEL_INDEXS[" + std::to_string(i) + "]", "must be 1 or more");
+        // An authored replay names a level of the main list.
+        if (config.EX_LEVEL_INDEXS[i] < 1 || config.EX_LEVEL_INDEXS[i] > config.LEVEL_COUNT)
+            reader.Fail("EX_LEVEL_INDEXS[" + std::to_string(i) + "]", "must be 1 to LEVEL_COUNT");
     }
     const auto bending = [&](const char* name, float value) {
         if (value < 0 || value > kMaxBending) reader.Fail(name, "must be 0 to 0.5");

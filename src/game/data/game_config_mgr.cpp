@@ -1,5 +1,7 @@
 #include "game/data/game_config_mgr.h"
 
+#include "game/platform/app_manager.h"
+
 #include <algorithm>
 
 #include "engine/scene/engine.h"
@@ -151,5 +153,12 @@ void GameConfigMgr::ResetLevelStartEnds(int /*count*/) {}
 
 void GameConfigMgr::ResetLevelStartEndsByLevel(const std::vector<int>& /*starts*/,
                                                const std::vector<int>& /*ends*/) {}
+
+int GameConfigMgr::GetABTestMode() {
+    // The level pack is read from the remote config and ignored: this game ships one pack, 0,
+    // whatever the text says ("A" to "D" included).
+    (void)Tools::AppManager::GetString("levelpack");
+    return 0;
+}
 
 }  // namespace Morvane

@@ -56,7 +56,7 @@ public:
     static std::string GetBluePrintName(std::string_view levelName, int index);
 
     // The level pack: always 0, the only pack this game ships.
-    int GetABTestMode() { return 0; }
+    int GetABTestMode();
     const DressingConfig& GetDressingConfig() const { return dressingConfig2; }
 
     // Handler of "ResetLevelStartEnds": levels are authored by the level tool, so nothing changes.

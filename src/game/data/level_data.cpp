@@ -89,7 +89,10 @@ LevelData LevelData::FromJson(std::string_view text, std::string_view source) {
     RequireAtLeast(reader, "materialIndexs", level.materialIndexs, 1);
     RequireAtLeast(reader, "stepsFrom", level.stepsFrom, 0);  // board pegs count from 0
     RequireAtLeast(reader, "stepsTo", level.stepsTo, 0);
-    if (!level.materialIndexs.empty() && level.materialIndexs.size() < level.starts.size()) {
+    // A level without colours takes the default ones, which must then be enough for its ropes.
+    const std::size_t colours =
+        level.materialIndexs.empty() ? DefaultMaterialIndexs().size() : level.materialIndexs.size();
+    if (colours < level.starts.size()) {
         reader.Fail("materialIndexs", "must give a colour to every rope");
     }
     if (level.LevelMode != kNormalMode && level.LevelMode != kChallengeMode)

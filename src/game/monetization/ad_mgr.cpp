@@ -18,7 +18,7 @@
 #include "game/monetization/level_playing.h"
 #include "game/platform/app_manager.h"
 #include "game/ui/ui_event.h"
-#include "game/monetization/ui_messenger.h"
+#include "game/ui/ui_mgr.h"
 
 namespace Morvane {
 
@@ -27,9 +27,20 @@ using Tools::BannerPos;
 
 namespace {
 
-constexpr std::array<std::string_view, AdMgr::kSceneCount> kSceneNames = {
-    "none",    "settle_triple",    "gift_box",           "free_gold", "add_step", "jump_level",    "play_challenge",
-    "challenge_double", "challenge_free_gold", "refresh", "gacha",   "item_scissors", "item_ped", "item_undo"};
+constexpr std::array<std::string_view, AdMgr::kSceneCount> kSceneNames = {"none",
+                                                                          "settle_triple",
+                                                                          "gift_box",
+                                                                          "free_gold",
+                                                                          "add_step",
+                                                                          "jump_level",
+                                                                          "play_challenge",
+                                                                          "challenge_double",
+                                                                          "challenge_free_gold",
+                                                                          "refresh",
+                                                                          "gacha",
+                                                                          "item_scissors",
+                                                                          "item_ped",
+                                                                          "item_undo"};
 
 // The analytics counter of restarts by video: mode and level number.
 constexpr const char* kRefreshKey = "RefreshTimes_{0}_{1}";
@@ -55,6 +66,7 @@ void AdMgr::RequestVideo(SceneId scene, std::optional<int> param) {
 
 void AdMgr::Awake() {
     if (object().parent() == nullptr) marrow::Engine::Current().KeepAcrossLoads(object());
+    _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
     Messenger::AddListener(GameEvent::SHOW_VIDEO, Bind(this, &AdMgr::ShowVideo));
     Messenger::AddListener(GameEvent::ON_SHOW_VIDEO, Bind(this, &AdMgr::OnVideo));
@@ -78,8 +90,9 @@ void AdMgr::OnDestroy() {
     Messenger::RemoveListener(GameEvent::SHOW_FULLSCREEN_VIDEO, Bind(this, &AdMgr::ShowFullScreenVideo));
     Messenger::RemoveListener(GameEvent::SHOW_BANNER, Bind(this, &AdMgr::ShowBanner));
     Messenger::RemoveListener(GameEvent::HIDE_BANNER, Bind(this, &AdMgr::HideBanner));
-    Messenger::RemoveListener(GameEvent::SHOW_NATIVE,
-                              Bind(this, static_cast<void (AdMgr::*)(const std::string&)>(&AdMgr::ShowNative)));
+    Messenger::RemoveListener(
+        GameEvent::SHOW_NATIVE,
+        Bind(this, static_cast<void (AdMgr::*)(const std::string&)>(&AdMgr::ShowNative)));
     Messenger::RemoveListener(GameEvent::HIDE_NATIVE, Bind(this, &AdMgr::HideNative));
     Singleton<AdMgr>::OnDestroy();
 }
@@ -146,11 +159,11 @@ void AdMgr::AddGold(std::int64_t gold, const char* message) {
 }
 
 void AdMgr::SendUi(const char* message, std::string argument) {
-    UiMessenger::Send(message, std::move(argument));
+    if (_uimgr) _uimgr->SendMsg(message, std::move(argument));
 }
 
 void AdMgr::SendUi(const char* message) {
-    UiMessenger::Send(message);
+    if (_uimgr) _uimgr->SendMsg(message);
 }
 
 // The reward of the pending scene. Rewards that reach the board or a page go through the bus or a
@@ -158,14 +171,19 @@ void AdMgr::SendUi(const char* message) {
 void AdMgr::GrantReward() {
     const std::optional<int> payload = values.count(sid) != 0 ? values[sid] : std::nullopt;
     switch (sid) {
-        case SceneId::none: break;
+        case SceneId::none:
+            break;
         case SceneId::settle_triple:
             if (!payload) break;
             marrow::LogInfo(" AdMgr OnVideo settle_triple bonusNow : {0} ", *payload);
             AddGold(static_cast<std::int64_t>(*payload) * BlackBoard::GoldInLevel, "settlement");
             break;
-        case SceneId::gift_box: Messenger::Broadcast(GameEvent::OPEN_GIFTBOX); break;
-        case SceneId::free_gold: AddGold(GameDefine::FREE_GOLD, "store"); break;
+        case SceneId::gift_box:
+            Messenger::Broadcast(GameEvent::OPEN_GIFTBOX);
+            break;
+        case SceneId::free_gold:
+            AddGold(GameDefine::FREE_GOLD, "store");
+            break;
         case SceneId::add_step:
             AnalyticsUtil::LevelAnalytics("revive");
             Messenger::Broadcast(GameEvent::ADD_STEP, kAddSteps);
@@ -183,13 +201,17 @@ void AdMgr::GrantReward() {
         case SceneId::challenge_double: {
             GameConfigMgr* config = GameConfigMgr::Instance();
             const int index = LevelPlaying::Index() - 1;
-            if (config == nullptr || index < 0 || index >= static_cast<int>(config->LeveDatasChallenge.size())) break;
+            if (config == nullptr || index < 0 ||
+                index >= static_cast<int>(config->LeveDatasChallenge.size()))
+                break;
             const LevelData* level = config->LeveDatasChallenge[static_cast<std::size_t>(index)].get();
             if (level == nullptr) break;
             AddGold(level->reward, "challenge_settlement");
             break;
         }
-        case SceneId::challenge_free_gold: AddGold(GameDefine::FREE_GOLD, nullptr); break;
+        case SceneId::challenge_free_gold:
+            AddGold(GameDefine::FREE_GOLD, nullptr);
+            break;
         case SceneId::refresh:
             if (_recordMgr) {
                 _recordMgr->Record().Statistics().SetAnalytics(
@@ -197,10 +219,18 @@ void AdMgr::GrantReward() {
             }
             Messenger::Broadcast(GameEvent::RESTART_LEVEL);
             break;
-        case SceneId::gacha: Messenger::Broadcast(GameEvent::START_GACHA, true); break;
-        case SceneId::item_scissors: Messenger::Broadcast(GameEvent::USE_ITEM, kItemScissors, true); break;
-        case SceneId::item_ped: Messenger::Broadcast(GameEvent::USE_ITEM, kItemPed, true); break;
-        case SceneId::item_undo: Messenger::Broadcast(GameEvent::USE_ITEM, kItemUndo, true); break;
+        case SceneId::gacha:
+            Messenger::Broadcast(GameEvent::START_GACHA, true);
+            break;
+        case SceneId::item_scissors:
+            Messenger::Broadcast(GameEvent::USE_ITEM, kItemScissors, true);
+            break;
+        case SceneId::item_ped:
+            Messenger::Broadcast(GameEvent::USE_ITEM, kItemPed, true);
+            break;
+        case SceneId::item_undo:
+            Messenger::Broadcast(GameEvent::USE_ITEM, kItemUndo, true);
+            break;
     }
 }
 

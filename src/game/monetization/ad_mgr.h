@@ -25,6 +25,7 @@
 namespace Morvane {
 
 class RecordMgr;
+class UIMgr;
 
 class AdMgr : public Singleton<AdMgr> {
 public:
@@ -33,12 +34,12 @@ public:
     // The rewarded-video scenes; the scene string sent to the ad facade is the name.
     enum class SceneId : std::int32_t {
         none = 0,
-        settle_triple = 1,        // payload: the bonus-wheel multiplier
+        settle_triple = 1,  // payload: the bonus-wheel multiplier
         gift_box = 2,
         free_gold = 3,
         add_step = 4,
         jump_level = 5,
-        play_challenge = 6,       // payload: the challenge level number, from 1
+        play_challenge = 6,  // payload: the challenge level number, from 1
         challenge_double = 7,
         challenge_free_gold = 8,
         refresh = 9,
@@ -49,12 +50,18 @@ public:
     };
     static constexpr int kSceneCount = 14;
     // The interstitial and full-screen video scenes.
-    enum class InterSceneId : std::int32_t { none = 0, fail_retry = 1, settleReward = 2, challengeReward = 3, hangup = 4 };
+    enum class InterSceneId : std::int32_t {
+        none = 0,
+        fail_retry = 1,
+        settleReward = 2,
+        challengeReward = 3,
+        hangup = 4
+    };
 
-    static constexpr float kBannerInterval = 30;      // seconds of game time between banner requests
-    static constexpr float kHangupSeconds = 60;       // seconds of game time without a press
-    static constexpr float kDefaultFreeGoldCd = 60;   // seconds of real time, when the remote "time" is 0
-    static constexpr int kAddSteps = 3;               // steps of the add_step reward
+    static constexpr float kBannerInterval = 30;     // seconds of game time between banner requests
+    static constexpr float kHangupSeconds = 60;      // seconds of game time without a press
+    static constexpr float kDefaultFreeGoldCd = 60;  // seconds of real time, when the remote "time" is 0
+    static constexpr int kAddSteps = 3;              // steps of the add_step reward
     static constexpr std::string_view kBannerScene = "main";
     static constexpr std::string_view kNativeAddStep = "addstep";
     // The native ad's rectangle as fractions of the screen (pixels, top-left origin).
@@ -112,6 +119,7 @@ private:
     void SendUi(const char* message, std::string argument);
     void SendUi(const char* message);
 
+    marrow::Ref<UIMgr> _uimgr;
     marrow::Ref<RecordMgr> _recordMgr;
 };
 

@@ -38,9 +38,15 @@ IAdsHandler* AdsManager::adsHandler() {
 
 void AdsManager::Init(const AppConfigs& appConfigs) {
     switch (AppManager::platformChoice()) {
-        case PlatformChoice::Android: Held().Set(AdsOndriHandler::Instance()); break;
-        case PlatformChoice::GooglePlay: Held().Set(AdsGooglePlayHandler::Instance()); break;
-        case PlatformChoice::Desktop: Held().Set(AdsDummyHandler::Instance()); break;
+        case PlatformChoice::Android:
+            Held().Set(AdsOndriHandler::Instance());
+            break;
+        case PlatformChoice::GooglePlay:
+            Held().Set(AdsGooglePlayHandler::Instance());
+            break;
+        case PlatformChoice::Desktop:
+            Held().Set(AdsDummyHandler::Instance());
+            break;
     }
     H()->Init(appConfigs);
 }

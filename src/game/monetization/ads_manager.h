@@ -4,10 +4,9 @@
 // the readiness queries answer false. Its only caller is the ad policy, AdMgr.
 #pragma once
 
-#include "engine/scene/component.h"
-
 #include <string>
 
+#include "engine/scene/component.h"
 #include "game/monetization/banner_pos.h"
 #include "game/monetization/i_ads_handler.h"
 

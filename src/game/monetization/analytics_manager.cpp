@@ -41,9 +41,15 @@ IAnalyticsHandler* AnalyticsManager::analyticsHandler() {
 
 void AnalyticsManager::Init(const AppConfigs& appConfigs) {
     switch (AppManager::platformChoice()) {
-        case PlatformChoice::Android: Held().Set(AnalyticsOndriHandler::Instance()); break;
-        case PlatformChoice::GooglePlay: Held().Set(AnalyticsGooglePlayHandler::Instance()); break;
-        case PlatformChoice::Desktop: Held().Set(AnalyticsDummyHandler::Instance()); break;
+        case PlatformChoice::Android:
+            Held().Set(AnalyticsOndriHandler::Instance());
+            break;
+        case PlatformChoice::GooglePlay:
+            Held().Set(AnalyticsGooglePlayHandler::Instance());
+            break;
+        case PlatformChoice::Desktop:
+            Held().Set(AnalyticsDummyHandler::Instance());
+            break;
     }
     H()->Init(appConfigs);
 }
@@ -87,18 +93,20 @@ void AnalyticsManager::TrackingSetEvent(const std::string& eventId) {
 void AnalyticsManager::UMengSetEvent(const std::string& eventId) {
     if (!eventId.empty() && H()) H()->UMengSetEvent(eventId);
 }
-void AnalyticsManager::UMengSetEvent(const std::string& eventId, const std::string& key, const std::string& value) {
+void AnalyticsManager::UMengSetEvent(const std::string& eventId, const std::string& key,
+                                     const std::string& value) {
     if (!eventId.empty() && H()) H()->UMengSetEvent(eventId, key, value);
 }
 void AnalyticsManager::AdjustSetEvent(const std::string& eventId) {
     if (!eventId.empty() && H()) H()->AdjustSetEvent(eventId);
 }
-void AnalyticsManager::OnAdShow(const std::string& adPlatform, const std::string& adType, const std::string& adId,
-                                bool playSuccess) {
+void AnalyticsManager::OnAdShow(const std::string& adPlatform, const std::string& adType,
+                                const std::string& adId, bool playSuccess) {
     if (H()) H()->OnAdShow(adPlatform, adId, playSuccess);
     onAdShowSucc.Raise(adType, adId);
 }
-void AnalyticsManager::OnAdClick(const std::string& adPlatform, const std::string& adType, const std::string& adId) {
+void AnalyticsManager::OnAdClick(const std::string& adPlatform, const std::string& adType,
+                                 const std::string& adId) {
     if (H()) H()->OnAdClick(adPlatform, adId);
     onAdClicked.Raise(adType, adId);
 }

@@ -4,12 +4,11 @@
 // segment, initialised) call their listeners in the order they were added.
 #pragma once
 
-#include "engine/scene/component.h"
-
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "game/monetization/i_analytics_handler.h"
 
 namespace Morvane::Tools {
@@ -31,9 +30,10 @@ private:
 
 class AnalyticsManager {
 public:
-    static inline AnalyticsChannel<const std::string&, const std::string&> onAdShowSucc;       // adType, adId
-    static inline AnalyticsChannel<const std::string&, const std::string&> onAdClicked;        // adType, adId
-    static inline AnalyticsChannel<const std::string&, const std::string&> onAdShowSegmentId;  // adType, segmentId
+    static inline AnalyticsChannel<const std::string&, const std::string&> onAdShowSucc;  // adType, adId
+    static inline AnalyticsChannel<const std::string&, const std::string&> onAdClicked;   // adType, adId
+    static inline AnalyticsChannel<const std::string&, const std::string&>
+        onAdShowSegmentId;  // adType, segmentId
     static inline AnalyticsChannel<bool> onInitOver;
 
     // Installs the handler of AppManager's platform choice and starts it.

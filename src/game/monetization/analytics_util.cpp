@@ -20,9 +20,13 @@ namespace {
 
 // The ad scene strings that have a placement: the rewarded scenes but gacha and the items, the
 // interstitial and full-screen scenes, and the banner.
-constexpr std::array<const char*, 14> kPlacementScenes = {
-    "settle_triple", "gift_box",   "free_gold",    "add_step",        "jump_level", "play_challenge", "challenge_double",
-    "challenge_free_gold", "refresh", "fail_retry", "settleReward", "challengeReward", "hangup", "main"};
+constexpr std::array<const char*, 14> kPlacementScenes = {"settle_triple",    "gift_box",
+                                                          "free_gold",        "add_step",
+                                                          "jump_level",       "play_challenge",
+                                                          "challenge_double", "challenge_free_gold",
+                                                          "refresh",          "fail_retry",
+                                                          "settleReward",     "challengeReward",
+                                                          "hangup",           "main"};
 
 std::vector<std::pair<std::string, std::string>> EmptyPlacements() {
     std::vector<std::pair<std::string, std::string>> map;
@@ -47,7 +51,8 @@ bool IsFirstDay() {
     return records != nullptr && records->Record().Account().IsFirstDay();
 }
 
-const bool kResetRegistered = (GameStatics::AtReset([] { AnalyticsUtil::adIdMap = EmptyPlacements(); }), true);
+const bool kResetRegistered =
+    (GameStatics::AtReset([] { AnalyticsUtil::adIdMap = EmptyPlacements(); }), true);
 
 }  // namespace
 
@@ -72,7 +77,8 @@ void AnalyticsUtil::Init() {
     AnalyticsManager::onInitOver.Add(&AnalyticsUtil::OnInitOver);
 }
 
-void AnalyticsUtil::CustomEvent(const std::string& eventId, const std::string& key, const std::string& value) {
+void AnalyticsUtil::CustomEvent(const std::string& eventId, const std::string& key,
+                                const std::string& value) {
     if (key.empty()) {
         AnalyticsManager::CustomEvent(eventId);
         return;
@@ -82,15 +88,24 @@ void AnalyticsUtil::CustomEvent(const std::string& eventId, const std::string& k
 
 std::string_view AnalyticsUtil::FunnelEventId(AdMgr::SceneId sid) {
     switch (sid) {
-        case AdMgr::SceneId::settle_triple: return "ExtraCoin";
-        case AdMgr::SceneId::gift_box: return "GiftBox";
-        case AdMgr::SceneId::free_gold: return "FreeCoin";
-        case AdMgr::SceneId::add_step: return "ExtraStep";
-        case AdMgr::SceneId::jump_level: return "Jump";
-        case AdMgr::SceneId::play_challenge: return "LevelReset";
-        case AdMgr::SceneId::challenge_double: return "DoubleReward";
-        case AdMgr::SceneId::challenge_free_gold: return "Insufficient";
-        default: return {};
+        case AdMgr::SceneId::settle_triple:
+            return "ExtraCoin";
+        case AdMgr::SceneId::gift_box:
+            return "GiftBox";
+        case AdMgr::SceneId::free_gold:
+            return "FreeCoin";
+        case AdMgr::SceneId::add_step:
+            return "ExtraStep";
+        case AdMgr::SceneId::jump_level:
+            return "Jump";
+        case AdMgr::SceneId::play_challenge:
+            return "LevelReset";
+        case AdMgr::SceneId::challenge_double:
+            return "DoubleReward";
+        case AdMgr::SceneId::challenge_free_gold:
+            return "Insufficient";
+        default:
+            return {};
     }
 }
 
@@ -128,8 +143,9 @@ void AnalyticsUtil::LevelAnalytics(const std::string& scence) {
 
 void AnalyticsUtil::UploadStep(const std::string& scence) {
     const int used = BlackBoard::MaxStep + kStepsPerAddStep * BlackBoard::AddStepTimes - BlackBoard::StepLeft;
-    CustomEvent("level_step", "level_step",
-                fmt::format("level_{0}_{1}_{2}_{3}", LevelPlaying::Index(), scence, BlackBoard::MaxStep, used));
+    CustomEvent(
+        "level_step", "level_step",
+        fmt::format("level_{0}_{1}_{2}_{3}", LevelPlaying::Index(), scence, BlackBoard::MaxStep, used));
 }
 
 void AnalyticsUtil::OnLevelSucc(int levelIndex) {
@@ -147,9 +163,14 @@ void AnalyticsUtil::OnLevelSucc(int levelIndex) {
         case 10:
             if (IsFirstDay()) AnalyticsManager::CustomEvent("event_2");
             break;
-        case 12: AnalyticsManager::CustomEvent("leve_12"); break;
-        case 15: AnalyticsManager::CustomEvent("leve_15"); break;
-        default: break;
+        case 12:
+            AnalyticsManager::CustomEvent("leve_12");
+            break;
+        case 15:
+            AnalyticsManager::CustomEvent("leve_15");
+            break;
+        default:
+            break;
     }
 }
 
@@ -173,7 +194,8 @@ void AnalyticsUtil::OnAdShowSucc(const std::string& type, const std::string& top
         {"RewardedVideo", "show_video_"},
         {"Native", "show_native_"},
     }};
-    const auto it = std::find_if(kPrefixes.begin(), kPrefixes.end(), [&](const auto& p) { return p.first == type; });
+    const auto it =
+        std::find_if(kPrefixes.begin(), kPrefixes.end(), [&](const auto& p) { return p.first == type; });
     if (it == kPrefixes.end()) return;
     CustomEvent("ad_Analytics", "ad", fmt::format("{}{}", it->second, ToponIdToOndriId(toponId)));
 }

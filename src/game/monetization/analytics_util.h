@@ -44,7 +44,8 @@ public:
     // Subscribes to the analytics facade's four channels; once at start-up.
     static void Init();
     // The plain event when key is empty, else the event with the map {key: value}.
-    static void CustomEvent(const std::string& eventId, const std::string& key = {}, const std::string& value = {});
+    static void CustomEvent(const std::string& eventId, const std::string& key = {},
+                            const std::string& value = {});
     // The funnel event of a scene ("ExtraCoin" ...); empty for scenes without one.
     static std::string_view FunnelEventId(AdMgr::SceneId sid);
 

@@ -31,7 +31,8 @@ public:
     virtual void CustomEventWithParams(const std::string& eventId, const AnalyticsParams& param) = 0;
     virtual void TrackingSetEvent(const std::string& eventId) = 0;
     virtual void UMengSetEvent(const std::string& eventId) = 0;
-    virtual void UMengSetEvent(const std::string& eventId, const std::string& key, const std::string& value) = 0;
+    virtual void UMengSetEvent(const std::string& eventId, const std::string& key,
+                               const std::string& value) = 0;
     virtual void AdjustSetEvent(const std::string& eventId) = 0;
 };
 

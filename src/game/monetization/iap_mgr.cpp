@@ -9,7 +9,7 @@
 #include "game/monetization/ad_mgr.h"
 #include "game/platform/app_manager.h"
 #include "game/ui/ui_event.h"
-#include "game/monetization/ui_messenger.h"
+#include "game/ui/ui_mgr.h"
 
 namespace Morvane {
 
@@ -17,6 +17,7 @@ using Tools::AppManager;
 
 void IAPMgr::Awake() {
     if (object().parent() == nullptr) marrow::Engine::Current().KeepAcrossLoads(object());
+    _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
     Checklanguage();
 }
@@ -35,8 +36,13 @@ std::string IAPMgr::GetPriceStr(IapId id) const {
 void IAPMgr::Purchase(IapId id) {
     iapId = static_cast<int>(id);
     AppManager::PurchaseInApp(
-        iapId, [self = marrow::Ref<IAPMgr>(this)](int bought) { if (self) self->OnPurchaseSucc(bought); },
-        [self = marrow::Ref<IAPMgr>(this)](const std::string& state) { if (self) self->OnPurchaseFailed(state); });
+        iapId,
+        [self = marrow::Ref<IAPMgr>(this)](int bought) {
+            if (self) self->OnPurchaseSucc(bought);
+        },
+        [self = marrow::Ref<IAPMgr>(this)](const std::string& state) {
+            if (self) self->OnPurchaseFailed(state);
+        });
 }
 
 void IAPMgr::OnPurchaseSucc(int bought) {
@@ -63,19 +69,24 @@ void IAPMgr::OnPurchaseSucc(int bought) {
             }
             Messenger::Broadcast(GameEvent::HIDE_BANNER);
             break;
-        default: break;  // the raised pay counter goes with the next save
+        default:
+            break;  // the raised pay counter goes with the next save
     }
-    UiMessenger::Send(UIEvent::ON_PURCHASE_SUCC, id);
+    if (_uimgr) _uimgr->SendMsg(UIEvent::ON_PURCHASE_SUCC, id);
 }
 
 void IAPMgr::OnPurchaseFailed(const std::string&) {
-    UiMessenger::Send(UIEvent::ON_PURCHASE_FAILED);
+    if (_uimgr) _uimgr->SendMsg(UIEvent::ON_PURCHASE_FAILED);
 }
 
 void IAPMgr::RestoredPurchase() {
     AppManager::RestoredPurchase(
-        [self = marrow::Ref<IAPMgr>(this)](const std::vector<int>& ids) { if (self) self->OnPurchaseRestoreSucc(ids); },
-        [self = marrow::Ref<IAPMgr>(this)](const std::string& state) { if (self) self->OnPurchaseRestoreFailed(state); });
+        [self = marrow::Ref<IAPMgr>(this)](const std::vector<int>& ids) {
+            if (self) self->OnPurchaseRestoreSucc(ids);
+        },
+        [self = marrow::Ref<IAPMgr>(this)](const std::string& state) {
+            if (self) self->OnPurchaseRestoreFailed(state);
+        });
 }
 
 void IAPMgr::OnPurchaseRestoreSucc(const std::vector<int>& iapIds) {
@@ -83,7 +94,7 @@ void IAPMgr::OnPurchaseRestoreSucc(const std::vector<int>& iapIds) {
 }
 
 void IAPMgr::OnPurchaseRestoreFailed(const std::string&) {
-    UiMessenger::Send(UIEvent::ON_PURCHASE_FAILED);
+    if (_uimgr) _uimgr->SendMsg(UIEvent::ON_PURCHASE_FAILED);
 }
 
 }  // namespace Morvane

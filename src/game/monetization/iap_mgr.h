@@ -16,6 +16,7 @@
 namespace Morvane {
 
 class RecordMgr;
+class UIMgr;
 
 class IAPMgr : public Singleton<IAPMgr> {
 public:
@@ -42,6 +43,7 @@ protected:
     void Awake() override;
 
 private:
+    marrow::Ref<UIMgr> _uimgr;
     marrow::Ref<RecordMgr> _recordMgr;
 };
 

@@ -110,7 +110,8 @@ void AdsDummyController::OnVideoWatched() {
 void AdsDummyController::ShowCountdown() {
     const double elapsed = videoShownAt_ < 0 ? 0 : marrow::Time::realtimeSinceStartup() - videoShownAt_;
     const int left = std::max(0, static_cast<int>(std::ceil(kVideoSeconds - elapsed)));
-    if (countdownLabel) countdownLabel->SetText(left > 0 ? fmt::format("{} 秒后可领取", left) : "可以领取奖励了");
+    if (countdownLabel)
+        countdownLabel->SetText(left > 0 ? fmt::format("{} 秒后可领取", left) : "可以领取奖励了");
     if (getVideoReward) getVideoReward->interactable = left == 0;
 }
 

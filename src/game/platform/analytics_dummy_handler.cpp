@@ -50,7 +50,8 @@ void AnalyticsDummyHandler::CustomEventWithParams(const std::string& eventId, co
 void AnalyticsDummyHandler::UMengSetEvent(const std::string& eventId) {
     marrow::LogInfo("UMengSetEvent {}", eventId);
 }
-void AnalyticsDummyHandler::UMengSetEvent(const std::string& eventId, const std::string& key, const std::string& value) {
+void AnalyticsDummyHandler::UMengSetEvent(const std::string& eventId, const std::string& key,
+                                          const std::string& value) {
     marrow::LogInfo("UMengSetEvent eventId: {}    Key: {}    Value: {}", eventId, key, value);
 }
 

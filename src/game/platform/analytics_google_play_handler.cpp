@@ -12,7 +12,8 @@ marrow::JavaBridge& Java() {
 constexpr std::string_view A = AnalyticsGooglePlayHandler::kActivity;
 
 std::string RemoveAll(std::string text, std::string_view part) {
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
     return text;
 }
 }  // namespace
@@ -37,7 +38,8 @@ void AnalyticsGooglePlayHandler::OnLevelFinish(const std::string& levelId, const
     Java().CallStatic(A, "OnLevelFinish", levelId, scene);
 }
 
-void AnalyticsGooglePlayHandler::UMengSetEvent(const std::string&, const std::string& key, const std::string& value) {
+void AnalyticsGooglePlayHandler::UMengSetEvent(const std::string&, const std::string& key,
+                                               const std::string& value) {
     if (key != "rewardAdPage") return;
     if (value.find("showPage") != std::string::npos) {
         Java().CallStatic(A, "OnRVButtonShow", RemoveAll(value, "showPage_"));

@@ -63,9 +63,15 @@ void AppManager::Init() {
     s.configs = AppConfigs::Load(marrow::Engine::Current().assets());
     AnalyticsUtil::SetPlacements(s.configs.AdPlacements);
     switch (s.choice) {
-        case PlatformChoice::Android: s.handler.Set(AndroidHandler::Instance()); break;
-        case PlatformChoice::GooglePlay: s.handler.Set(GooglePlayHandler::Instance()); break;
-        case PlatformChoice::Desktop: s.handler.Set(PCHandler::Instance()); break;
+        case PlatformChoice::Android:
+            s.handler.Set(AndroidHandler::Instance());
+            break;
+        case PlatformChoice::GooglePlay:
+            s.handler.Set(GooglePlayHandler::Instance());
+            break;
+        case PlatformChoice::Desktop:
+            s.handler.Set(PCHandler::Instance());
+            break;
     }
     H()->Init(s.configs);
     AdsManager::Init(s.configs);
@@ -117,7 +123,8 @@ std::string AppManager::GetProductName() {
 void AppManager::RestoredPurchase(IPlatformHandler::RestoreSucc succ, IPlatformHandler::Failure fail) {
     if (H()) H()->RestoredPurchase(std::move(succ), std::move(fail));
 }
-void AppManager::PurchaseInApp(int iapId, IPlatformHandler::PurchaseSucc succ, IPlatformHandler::Failure fail) {
+void AppManager::PurchaseInApp(int iapId, IPlatformHandler::PurchaseSucc succ,
+                               IPlatformHandler::Failure fail) {
     if (H()) H()->PurchaseInApp(iapId, std::move(succ), std::move(fail));
 }
 std::string AppManager::GetPriceById(int iapId) {

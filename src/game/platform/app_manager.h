@@ -10,11 +10,10 @@
 // Remote-config readers treat 0, false and "" as unset and apply their own defaults.
 #pragma once
 
-#include "engine/scene/component.h"
-
 #include <functional>
 #include <string>
 
+#include "engine/scene/component.h"
 #include "engine/scene/json_view.h"
 #include "game/platform/app_configs.h"
 #include "game/platform/i_platform_handler.h"
@@ -51,7 +50,8 @@ public:
     static void PurchaseInApp(int iapId, IPlatformHandler::PurchaseSucc succ, IPlatformHandler::Failure fail);
     static std::string GetPriceById(int iapId);
     // Not offered in this build: the callback is never called.
-    static void RealNameCertifyRequest(const std::string& realName, const std::string& idNum, CertifyCallback callback);
+    static void RealNameCertifyRequest(const std::string& realName, const std::string& idNum,
+                                       CertifyCallback callback);
 
     // The host's way to open a web page in the system browser (set by the program; unset: the
     // request is only logged).

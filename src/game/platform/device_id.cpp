@@ -28,7 +28,8 @@ std::vector<NetInterface> ListNetInterfaces() {
     for (const ifaddrs* at = list; at != nullptr; at = at->ifa_next) {
         if (at->ifa_name == nullptr) continue;
         const std::string name = at->ifa_name;
-        auto it = std::find_if(found.begin(), found.end(), [&](const NetInterface& n) { return n.description == name; });
+        auto it = std::find_if(found.begin(), found.end(),
+                               [&](const NetInterface& n) { return n.description == name; });
         if (it == found.end()) {
             found.push_back({name, {}});
             it = found.end() - 1;
@@ -36,7 +37,8 @@ std::vector<NetInterface> ListNetInterfaces() {
         if (at->ifa_addr == nullptr || at->ifa_addr->sa_family != AF_PACKET) continue;
         const auto* link = reinterpret_cast<const sockaddr_ll*>(at->ifa_addr);
         // A loopback's address is all zeros: it has none.
-        const bool zero = std::all_of(link->sll_addr, link->sll_addr + link->sll_halen, [](unsigned char b) { return b == 0; });
+        const bool zero = std::all_of(link->sll_addr, link->sll_addr + link->sll_halen,
+                                      [](unsigned char b) { return b == 0; });
         if (zero) continue;
         static constexpr char kHex[] = "0123456789ABCDEF";
         std::string text;

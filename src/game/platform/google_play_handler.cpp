@@ -103,7 +103,8 @@ void GooglePlayHandler::OnPurchaseCompleted(const std::string& iapIdStr) {
         if (succ) succ(*id);
         return;
     }
-    marrow::LogWarning("GooglePlayHandler OnPurchaseCompleted: '{}' is no item id; the purchase failed", iapIdStr);
+    marrow::LogWarning("GooglePlayHandler OnPurchaseCompleted: '{}' is no item id; the purchase failed",
+                       iapIdStr);
     if (fail) fail(iapIdStr);
 }
 

@@ -29,8 +29,8 @@ T* HandlerInstance() {
     marrow::Engine& engine = marrow::Engine::Current();
     const std::string_view full = T::kTypeName;
     const std::size_t dot = full.rfind('.');
-    marrow::Object& object =
-        engine.activeScene().CreateObject(std::string(dot == std::string_view::npos ? full : full.substr(dot + 1)));
+    marrow::Object& object = engine.activeScene().CreateObject(
+        std::string(dot == std::string_view::npos ? full : full.substr(dot + 1)));
     engine.KeepAcrossLoads(object);
     T& handler = object.Add<T>();
     *instance = &handler;

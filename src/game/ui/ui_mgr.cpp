@@ -94,6 +94,7 @@ UIBasePage* UIMgr::Open(UIPageId id, int order) {
 }
 
 void UIMgr::Close(UIBasePage* page) {
+    if (page == nullptr) return;
     for (const auto& [id, stored] : Pages) {
         if (stored.get() != nullptr && &stored->object() == &page->object()) {
             Close(id);
@@ -118,9 +119,15 @@ void UIMgr::Close(UIPageId id) {
 }
 
 namespace {
+// Only enabled components of shown objects take a message: a disabled pane is as deaf as a hidden one.
 void Deliver(marrow::Object& object, const std::string& method, const std::any& param) {
     if (!object.activeInHierarchy()) return;
-    object.SendMessage(method, param);
+    // A handler may add or destroy components: walk by index over those there now.
+    const std::size_t count = object.components().size();
+    for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
+        marrow::Component& component = *object.components()[i];
+        if (component.enabled() && component.alive()) component.SendMessage(method, param);
+    }
     for (std::size_t i = 0; i < object.children().size(); ++i) Deliver(*object.children()[i], method, param);
 }
 }  // namespace

@@ -66,9 +66,14 @@ TEST_F(TemplateTest, AnAsynchronousLoadHoldsAtNinetyPercentUntilAllowedAndTheLas
     EXPECT_EQ(t.engine->FindObject("board"), nullptr);
 }
 
-TEST_F(TemplateTest, AMissingSceneIsLoggedAndAbandoned) {
+TEST_F(TemplateTest, AMissingSceneEndsTheGameWithAnErrorThatNamesIt) {
     auto load = t.engine->LoadSceneAsync("absent");
-    t.Frame();
+    try {
+        t.Frame();
+        FAIL() << "expected an error";
+    } catch (const AssetError& e) {
+        EXPECT_STREQ(e.what(), "scenes/absent.json: missing asset");
+    }
     EXPECT_TRUE(load->abandoned());
     EXPECT_FALSE(load->isDone());
 }

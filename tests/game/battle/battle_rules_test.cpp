@@ -12,9 +12,9 @@ TEST(BattleRules, StarsOfAWin) {
         int stars;
     };
     const Case cases[] = {
-        {5, 3, false, 3}, {3, 3, false, 3}, {2, 3, false, 2}, {0, 3, false, 1},
-        {-4, 0, false, 1},  // no step limit: steps left count down below zero
-        {4, 0, false, 1},   {0, 3, true, 3},
+        {5, 3, false, 3}, {3, 3, false, 3},  {2, 3, false, 2},
+        {0, 3, false, 1}, {-4, 0, false, 1},  // no step limit: steps left count down below zero
+        {4, 0, false, 1}, {0, 3, true, 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WinStars(c.stepLeft, c.maxStarLeftStep, c.skipped), c.stars)

@@ -1,9 +1,13 @@
 // Whole levels played by touches through the playtest driver, on the real assets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/render/camera.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
 #include "tools/playtest/driver.h"
 
 namespace {
@@ -82,6 +86,63 @@ TEST(BoardPlay, ALevelWithoutDataLeavesTheGameAsItWas) {
     const Json state = play.Do("state");
     EXPECT_EQ(state["level"], 1);
     EXPECT_EQ(state["battle"], "Playing");
+}
+
+}  // namespace
+
+namespace {
+
+// The items as the item bar asks for them (a rewarded video's gift, so nothing need be owned).
+void UseItem(int item) {
+    Messenger::Broadcast(Morvane::GameEvent::USE_ITEM, item, true);
+}
+
+TEST(BoardPlay, UndoTakesTheLastMoveBack) {
+    Play play;
+    play.Do("level 1 0");
+    play.Do("drag 1 0");
+    UseItem(2);
+    play.Do("wait 1.5");
+    const Json state = play.Do("state");
+    EXPECT_EQ(state["pegs"][1]["post"], 2);
+    EXPECT_TRUE(state["pegs"][0]["post"].is_null());
+    EXPECT_EQ(state["stepLeft"], 2);
+}
+
+TEST(BoardPlay, TheExtraPegShowsTheSixthPeg) {
+    Play play;
+    play.Do("level 1 0");
+    UseItem(1);
+    play.Do("wait 1");
+    Json state = play.Do("state");
+    EXPECT_FALSE(state["pegs"][5]["hidden"].get<bool>());
+    // The rope end of peg 4 can now go to peg 5, past the old end of the row.
+    play.Do("drag 4 5");
+    state = play.Do("state");
+    EXPECT_EQ(state["pegs"][5]["post"], 1);
+}
+
+TEST(BoardPlay, ScissorsCutTheRopePressed) {
+    Play play;
+    play.Do("level 1 0");
+    UseItem(0);
+    play.Do("wait 0.1");
+    EXPECT_EQ(play.Do("state")["battle"], "UsingItem");
+    // Press on the middle of rope 2 (post 2) as the camera shows it.
+    const Json state = play.Do("state");
+    const Json& p = state["ropes"][1]["points"][12];
+    const glm::vec3 screen =
+        marrow::Camera::main()->WorldToScreenPoint({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+    const int height = 1280;
+    play.Do("press " + std::to_string(std::lround(screen.x)) + " " +
+            std::to_string(std::lround(height - screen.y)));
+    play.Do("release");
+    play.Do("wait 1");
+    const Json after = play.Do("state");
+    EXPECT_EQ(after["battle"], "Playing");
+    EXPECT_NE(after["ropes"][1]["state"], "Inited");
+    EXPECT_TRUE(after["pegs"][1]["post"].is_null());
+    EXPECT_EQ(after["stepLeft"], 2);
 }
 
 }  // namespace

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/animation/animation_library.h"
+#include "engine/animation/register_animation.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
+#include "game/core/register_core.h"
+#include "game/core/statics.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -54,6 +63,74 @@ TEST_F(EngineExtensionScene, LookAt2DTurnsAboutTheVerticalOnly) {
     EXPECT_NEAR(glm::length(peg.transform().forward() - glm::vec3(1, 0, 0)), 0, 1e-5f);
     EngineExtension::LookAt2D(peg.transform(), {1, 1});  // right below it: unchanged
     EXPECT_NEAR(glm::length(peg.transform().forward() - glm::vec3(1, 0, 0)), 0, 1e-5f);
+}
+
+class AnimatorHelpers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Morvane::GameStatics::ResetAll();
+        marrow::RegisterAnimationComponents();
+        Morvane::RegisterCoreComponents();
+        marrow::Object& o = t.engine->NewScene("level1").CreateObject("ctrl");
+        animator = &o.Add<marrow::Animator>();
+        animator->controller = &marrow::AnimationLibrary::Controller("anims/pop_ctrl");
+        o.SetActive(false);
+        o.SetActive(true);
+    }
+    void TearDown() override { Morvane::GameStatics::ResetAll(); }
+
+public:
+    void OnStateExitAnim(marrow::Animator* from, marrow::AnimatorStateInfo info) {
+        exits.push_back(from == animator ? info.shortName : "another animator");
+    }
+
+protected:
+    marrow::testing::TestEngine t{{EFFECT_FIXTURES}};
+    marrow::Animator* animator = nullptr;
+    std::vector<std::string> exits;
+};
+
+TEST_F(AnimatorHelpers, ALeftStateIsAnnouncedAndTheHelpersReadTheCurrentOne) {
+    Messenger::AddListener(Morvane::GameEvent::ON_STATE_EXIT_ANIM,
+                           Bind(static_cast<AnimatorHelpers*>(this), &AnimatorHelpers::OnStateExitAnim));
+    EXPECT_TRUE(EngineExtension::IsName(*animator, "pop"));
+    EXPECT_FALSE(EngineExtension::IsDone(*animator));
+    EXPECT_FLOAT_EQ(EngineExtension::GetClipLength(animator, "pop"), 0.5f);
+    EXPECT_EQ(EngineExtension::GetClipLength(animator, "missing"), 0);
+    EXPECT_EQ(EngineExtension::GetClipLength(nullptr, "pop"), 0);
+    t.Run(0.3);
+    EXPECT_TRUE(exits.empty());
+    t.Run(0.3);
+    EXPECT_EQ(exits, std::vector<std::string>{"pop"});
+    EXPECT_TRUE(EngineExtension::IsName(*animator, "Base Layer.rest"));
+}
+
+marrow::Routine AwaitWait(Morvane::EventWait<int>& wait, int& resumedWith) {
+    marrow::Wait done = wait.Done();
+    co_await done;
+    resumedWith = std::get<0>(wait.values());
+}
+
+TEST_F(AnimatorHelpers, WaitForEventEndsWhenItsTestHoldsOrWhenCancelled) {
+    marrow::UiAction<int> changed, other;
+    auto cancel = std::make_shared<bool>(false);
+    auto passing = EngineExtension::WaitForEvent(changed, nullptr, [](int value) { return value > 2; });
+    auto cancelled = EngineExtension::WaitForEvent(other, cancel);
+    int first = -1, second = -1;
+    animator->StartRoutine(AwaitWait(passing, first));
+    animator->StartRoutine(AwaitWait(cancelled, second));
+    changed.Invoke(1);
+    t.Frame();
+    EXPECT_EQ(first, -1);
+    changed.Invoke(3);
+    other.Invoke(5);
+    *cancel = true;
+    t.Frame();
+    EXPECT_EQ(first, 3);
+    EXPECT_TRUE(changed.empty());  // the ended wait took its listener off
+    EXPECT_TRUE(cancelled.cancelled());
+    EXPECT_EQ(second, 0);         // empty values
+    EXPECT_FALSE(other.empty());  // a cancelled wait leaves its listener
 }
 
 }  // namespace

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
+#include "game/core/scene_mgr.h"
+#include "game/data/black_board.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -61,6 +68,35 @@ TEST_F(SingletonTest, TheBaseDestroyHandlingEndsTheTypeWhileOwnHandlingAllowsANe
     OwnMgr* again = OwnMgr::Instance();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->self, again);
+}
+
+class SceneMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Morvane::GameStatics::ResetAll();
+        Messenger::AddListener(Morvane::GameEvent::ON_SCENE_LOADED, Bind(this, &SceneMgrTest::OnSceneLoaded));
+    }
+    void TearDown() override { Morvane::GameStatics::ResetAll(); }
+    void OnSceneLoaded(std::string name) { announced.push_back(std::move(name)); }
+
+    marrow::testing::TestEngine t{{EFFECT_FIXTURES}};
+    std::vector<std::string> announced;
+};
+
+TEST_F(SceneMgrTest, OfOverlappingLoadsTheLastWinsAndOnlyALoadedSceneIsAnnounced) {
+    Morvane::SceneMgr* scenes = Morvane::SceneMgr::Instance();
+    scenes->LoadScene("a", true);
+    t.Frame();
+    scenes->LoadScene("b", true);
+    t.Run(0.2);
+    EXPECT_EQ(announced, std::vector<std::string>{"b"});
+    EXPECT_EQ(t.engine->activeScene().name(), "b");
+    EXPECT_EQ(Morvane::BlackBoard::LoadSceneProgress, 1);
+
+    scenes->LoadScene("missing", true);  // a broken install: the error names the file
+    EXPECT_THROW(t.Run(0.2), marrow::AssetError);
+    EXPECT_EQ(announced.size(), 1u);
+    EXPECT_EQ(t.engine->activeScene().name(), "b");
 }
 
 }  // namespace

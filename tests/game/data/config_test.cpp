@@ -110,6 +110,8 @@ TEST_F(ConfigTest, InvalidAssetsNameTheFileAndTheKeyAtFault) {
          "configs/game_config.json: LEVEL_CONUT: unknown member"},
         {"configs/game_config.json", R"({"GIFT_BOX_SCORE": 0})",
          "configs/game_config.json: GIFT_BOX_SCORE: must be 1 to 99"},
+        {"configs/game_config.json", R"({"LEVEL_COUNT": 3, "EX_LEVEL_INDEXS": [2, 4]})",
+         "configs/game_config.json: EX_LEVEL_INDEXS[1]: must be 1 to LEVEL_COUNT"},
         {"configs/game_config.json", R"({"LEVEL_LIST": ["a", 2]})",
          "configs/game_config.json: LEVEL_LIST[1]: expected a text"},
         {"configs/game_config.json", R"({"LEVEL_COUNT": 3,})", "configs/game_config.json: not valid JSON"},
@@ -122,6 +124,8 @@ TEST_F(ConfigTest, InvalidAssetsNameTheFileAndTheKeyAtFault) {
          "Levels/a.json: ends: must have as many entries as starts"},
         {"Levels/a.json", R"({"starts": [0], "ends": [1]})", "Levels/a.json: starts[0]: must be 1 or more"},
         {"Levels/a.json", R"({"maxTime": true})", "Levels/a.json: maxTime: expected a number"},
+        {"Levels/a.json", R"({"starts": [1, 2, 3, 4, 5], "ends": [1, 2, 3, 4, 5]})",
+         "Levels/a.json: materialIndexs: must give a colour to every rope"},
         {"Levels/Blueprints/a_blueprint0.json", "{\"points\": [",
          "Levels/Blueprints/a_blueprint0.json: not valid JSON"},
     };

@@ -124,6 +124,14 @@ TEST_F(RecordTest, FirstDayLastsOneDayFromTheStamp) {
     EXPECT_EQ(account.firstLoginDate.ToIso(), "2021-10-01T20:30:00+08:00");
     clock.Advance(1);
     EXPECT_FALSE(account.IsFirstDay());
+
+    // A date without offset (an edited file) is a wall-clock time: the day runs by the wall clock.
+    Record::Account edited;
+    edited.firstLoginDate = *Record::RecordDate::FromIso("2021-10-01T20:30:00");
+    clock.Set(2021, 10, 2, 20, 30, 0);
+    EXPECT_TRUE(edited.IsFirstDay());
+    clock.Advance(1);
+    EXPECT_FALSE(edited.IsFirstDay());
 }
 
 TEST_F(RecordTest, AgeFromTheIdNumberComparesMonthAndDay) {

@@ -87,6 +87,14 @@ TEST_F(TableTest, TheManagerBuildsTheAuthoredTablesAndTheirLinks) {
          "tables/items.json: Index: no row for item 2"},
         {"tables/reward.json", R"([{"Index":1,"Id":"a"},{"Index":1,"Id":"b"}])",
          "tables/reward.json: repeated Index 1"},
+        {"tables/reward.json", R"([{"Index":1,"Id":"a","Skin":5,"SkinNumber":1},{"Index":2,"Id":"b"}])",
+         "tables/reward.json: Reward 'a': Skin: must be 0 to 4"},
+        {"tables/reward.json", R"([{"Index":1,"Id":"a","Skin":1},{"Index":2,"Id":"b"}])",
+         "tables/reward.json: Reward 'a': SkinNumber: must be 1 or more"},
+        {"tables/box.json", R"([{"Index":1,"Id":"x","Reward":1,"Weight":-1}])",
+         "tables/box.json: Box 'x': Weight: must not be negative"},
+        {"tables/items.json", R"([{"Index":1,"Id":"s"},{"Index":2,"Id":"e"},{"Index":3,"Id":"u"}])",
+         "tables/items.json: Weight: the weights must add up to more than 0"},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -103,7 +111,7 @@ TEST_F(TableTest, TheManagerBuildsTheAuthoredTablesAndTheirLinks) {
 
 TEST_F(TableTest, AFirstSceneNamesTheTablesThatTheManagersRead) {
     WriteAsset("tables/other_items.json",
-               R"([{"Index":1,"Id":"s","Icon":"x"},{"Index":2,"Id":"e"},{"Index":3,"Id":"u"}])");
+               R"([{"Index":1,"Id":"s","Icon":"x","Weight":1},{"Index":2,"Id":"e"},{"Index":3,"Id":"u"}])");
     WriteAsset("scenes/first.json", R"({"objects": [{"name": "managers", "components": [
         {"type": "DataMgr", "itemsListJson": "tables/other_items.json"},
         {"type": "Morvane.GameConfigMgr", "dressingConfig2": "configs/dressing_config.json"}]}]})");

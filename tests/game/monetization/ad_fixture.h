@@ -22,8 +22,10 @@
 #include "game/monetization/ads_manager.h"
 #include "game/monetization/analytics_manager.h"
 #include "game/monetization/level_playing.h"
-#include "game/monetization/ui_messenger.h"
 #include "game/platform/register_handlers.h"
+#include "game/ui/ui_mgr.h"
+#include "game/ui/ui_page_id.h"
+#include "support/asset_folder.h"
 #include "support/test_engine.h"
 
 namespace Morvane::testing {
@@ -49,7 +51,9 @@ public:
     bool IsInterstitialReady() override { return true; }
     void ShowInterstitial(const std::string& s) override { calls.push_back(Line("ShowInterstitial", s)); }
     bool IsFullScreenVideoReady() override { return true; }
-    void ShowFullScreenVideo(const std::string& s) override { calls.push_back(Line("ShowFullScreenVideo", s)); }
+    void ShowFullScreenVideo(const std::string& s) override {
+        calls.push_back(Line("ShowFullScreenVideo", s));
+    }
     bool IsRewardVideoReady() override { return ready; }
     void ShowRewardVideo(const std::string& id, Tools::RewardedVideoCallback callback) override {
         calls.push_back(Line("ShowRewardVideo", id));
@@ -74,11 +78,19 @@ public:
     void Register(const std::string&) override {}
     void Login(const std::string&) override {}
     void OnUserLv(int) override {}
-    void OnUnlockLevel(const std::string& id, const std::string&) override { events.push_back(Line("OnUnlockLevel", id)); }
-    void OnLevelStart(const std::string& id, const std::string&) override { events.push_back(Line("OnLevelStart", id)); }
+    void OnUnlockLevel(const std::string& id, const std::string&) override {
+        events.push_back(Line("OnUnlockLevel", id));
+    }
+    void OnLevelStart(const std::string& id, const std::string&) override {
+        events.push_back(Line("OnLevelStart", id));
+    }
     void OnLevelGiveUp(const std::string&, const std::string&) override {}
-    void OnLevelFailed(const std::string& id, const std::string&) override { events.push_back(Line("OnLevelFailed", id)); }
-    void OnLevelFinish(const std::string& id, const std::string&) override { events.push_back(Line("OnLevelFinish", id)); }
+    void OnLevelFailed(const std::string& id, const std::string&) override {
+        events.push_back(Line("OnLevelFailed", id));
+    }
+    void OnLevelFinish(const std::string& id, const std::string&) override {
+        events.push_back(Line("OnLevelFinish", id));
+    }
     void OnAdShow(const std::string&, const std::string&, bool) override {}
     void OnAdClick(const std::string&, const std::string&) override {}
     void CustomEvent(const std::string& id) override { events.push_back(id); }
@@ -112,12 +124,38 @@ struct BusRecorder {
     void OpenGiftBox() { heard.push_back("OpenGiftBox"); }
     void AddStep(int n) { heard.push_back(Line("AddStep", std::to_string(n))); }
     void JumpLevel() { heard.push_back("JumpLevel"); }
-    void LoadLevel(int level, int mode) { heard.push_back(Line("LoadLevel", std::to_string(level), std::to_string(mode))); }
+    void LoadLevel(int level, int mode) {
+        heard.push_back(Line("LoadLevel", std::to_string(level), std::to_string(mode)));
+    }
     void ReStartLevel() { heard.push_back("ReStartLevel"); }
     void StartGacha(bool ad) { heard.push_back(Line("StartGacha", ad ? "true" : "false")); }
-    void UseItem(int item, bool ad) { heard.push_back(Line("UseItem", std::to_string(item), ad ? "true" : "false")); }
+    void UseItem(int item, bool ad) {
+        heard.push_back(Line("UseItem", std::to_string(item), ad ? "true" : "false"));
+    }
     void HideBanner() { heard.push_back("HideBanner"); }
     std::vector<std::string> heard;
+};
+
+// A component under the UI root that notes the UI messages of the ad policy and the purchases.
+class UiEar final : public marrow::Component {
+public:
+    static constexpr std::string_view kTypeName = "Test.UiEar";
+    static void Describe(marrow::Describer<UiEar>& d) {
+        d.Message("OnGetGold", &UiEar::OnGetGold)
+            .Message("OnAdChallengeReplay", &UiEar::OnAdChallengeReplay)
+            .Message("OnPurchaseSucc", &UiEar::OnPurchaseSucc)
+            .Message("OnPurchaseFailed", &UiEar::OnPurchaseFailed);
+    }
+    void OnGetGold(const std::string& from) { Note("OnGetGold " + from); }
+    void OnAdChallengeReplay() { Note("OnAdChallengeReplay"); }
+    void OnPurchaseSucc(int id) { Note("OnPurchaseSucc " + std::to_string(id)); }
+    void OnPurchaseFailed() { Note("OnPurchaseFailed"); }
+    static inline std::vector<std::string>* heard = nullptr;
+
+private:
+    static void Note(std::string line) {
+        if (heard != nullptr) heard->push_back(std::move(line));
+    }
 };
 
 class AdFixture : public ::testing::Test {
@@ -132,16 +170,15 @@ protected:
                 ("dunmarrow-ads-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(root_);
         RecordMgr::SetDataDirectory(root_);
+        marrow::Registry::Add<UIMgr>();
+        marrow::Registry::Add<UiEar>();
+        WriteUiRoot();
         game = std::make_unique<marrow::testing::TestEngine>(
-            std::vector<std::filesystem::path>{DUNMARROW_SHIPPED_ASSETS});
+            std::vector<std::filesystem::path>{uiAssets_.path(), DUNMARROW_SHIPPED_ASSETS});
+        game->engine->Instantiate("test/ui_root.json");
         LevelPlaying::levelIndex = [this] { return levelIndex; };
         LevelPlaying::levelMode = [this] { return levelMode; };
-        UiMessenger::send = [this](const std::string& name, const std::any& param) {
-            std::string line = name;
-            if (const auto* s = std::any_cast<std::string>(&param)) line += " " + *s;
-            if (const auto* i = std::any_cast<int>(&param)) line += " " + std::to_string(*i);
-            ui.push_back(line);
-        };
+        UiEar::heard = &ui;
         logId_ = marrow::Log::AddListener([this](marrow::LogLevel level, std::string_view text) {
             if (level >= marrow::LogLevel::Warning) problems.emplace_back(text);
         });
@@ -154,7 +191,7 @@ protected:
         game.reset();
         LevelPlaying::levelIndex = nullptr;
         LevelPlaying::levelMode = nullptr;
-        UiMessenger::send = nullptr;
+        UiEar::heard = nullptr;
         GameStatics::ResetAll();
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
@@ -188,6 +225,16 @@ protected:
     int levelMode = 0;
 
 private:
+    // The page manager with no pages, and one shown component under it that hears every message.
+    void WriteUiRoot() {
+        std::string pages;
+        for (int i = 0; i < kPageCount; ++i) pages += i == 0 ? "null" : ", null";
+        uiAssets_.Write("test/ui_root.json",
+                        R"({"name": "UIRoot", "components": [{"type": "UIMgr", "pageTemplates2": [)" + pages +
+                            R"(]}], "children": [{"name": "ear", "components": [{"type": "UiEar"}]}]})");
+    }
+
+    marrow::testing::AssetFolder uiAssets_;
     std::filesystem::path root_;
     int logId_ = 0;
     static inline int counter_ = 0;

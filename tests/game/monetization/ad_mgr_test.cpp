@@ -7,11 +7,11 @@
 #include <functional>
 #include <optional>
 
+#include "ad_fixture.h"
 #include "game/core/game_define.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/level_data.h"
 #include "game/data/record_mgr.h"
-#include "ad_fixture.h"
 
 namespace Morvane::testing {
 namespace {
@@ -26,15 +26,18 @@ protected:
         InstallFakes();
         ads->calls.clear();
     }
-    int RefreshCount() { return RecordMgr::Instance()->Record().Statistics().GetAnalyticsData("RefreshTimes_0_" + std::to_string(levelIndex)); }
+    int RefreshCount() {
+        return RecordMgr::Instance()->Record().Statistics().GetAnalyticsData("RefreshTimes_0_" +
+                                                                             std::to_string(levelIndex));
+    }
 };
 
 struct RewardCase {
     Scene scene;
     std::optional<int> payload;
-    std::int64_t gold;              // gold the reward adds
-    std::vector<std::string> bus;   // reward events on the bus
-    std::vector<std::string> ui;    // UI messages
+    std::int64_t gold;             // gold the reward adds
+    std::vector<std::string> bus;  // reward events on the bus
+    std::vector<std::string> ui;   // UI messages
 };
 
 TEST_F(AdMgrTest, EachRewardedSceneGrantsItsRewardOnceAndNothingWhenClosed) {
@@ -117,7 +120,9 @@ struct GateCase {
 TEST_F(AdMgrTest, GatesStopEachKindOfRequest) {
     const auto video = [](AdMgr&) { AdMgr::RequestVideo(Scene::free_gold); };
     const auto inter = [](AdMgr&) { Messenger::Broadcast(GameEvent::SHOW_INTERSTITIAL, Inter::fail_retry); };
-    const auto full = [](AdMgr&) { Messenger::Broadcast(GameEvent::SHOW_FULLSCREEN_VIDEO, Inter::settleReward); };
+    const auto full = [](AdMgr&) {
+        Messenger::Broadcast(GameEvent::SHOW_FULLSCREEN_VIDEO, Inter::settleReward);
+    };
     const auto banner = [](AdMgr&) { Messenger::Broadcast(GameEvent::SHOW_BANNER); };
     const auto native = [](AdMgr&) { Messenger::Broadcast(GameEvent::SHOW_NATIVE, std::string("fail")); };
     const auto hides = [](AdMgr&) {

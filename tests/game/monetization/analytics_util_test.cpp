@@ -24,7 +24,8 @@ protected:
 
 TEST_F(AnalyticsUtilTest, TheFunnelOfARewardedVideo) {
     AnalyticsUtil::OnRewardVideoBtnShow(Scene::settle_triple);
-    EXPECT_EQ(Take(), (Events{"ExtraCoin Action=open", "rewardAdPage_Analytics rewardAdPage=showPage_settle_triple"}));
+    EXPECT_EQ(Take(), (Events{"ExtraCoin Action=open",
+                              "rewardAdPage_Analytics rewardAdPage=showPage_settle_triple"}));
     // Scenes without a funnel event report only the page.
     AnalyticsUtil::OnRewardVideoBtnShow(Scene::gacha);
     EXPECT_EQ(Take(), (Events{"rewardAdPage_Analytics rewardAdPage=showPage_gacha"}));
@@ -61,8 +62,9 @@ TEST_F(AnalyticsUtilTest, FirstDayMilestonesCountEveryRewardEvenWithoutVideos) {
 TEST_F(AnalyticsUtilTest, LevelMilestonesAndTheHighestLevel) {
     Account().SetFirstDate();
     const std::vector<std::pair<int, Events>> cases = {
-        {5, {"leve_5", "event_3"}}, {7, {"level_7", "event_4"}}, {10, {"event_2"}}, {12, {"leve_12"}},
-        {15, {"leve_15"}},          {6, {}},                     {5, {"leve_5", "event_3"}}};
+        {5, {"leve_5", "event_3"}}, {7, {"level_7", "event_4"}}, {10, {"event_2"}},
+        {12, {"leve_12"}},          {15, {"leve_15"}},           {6, {}},
+        {5, {"leve_5", "event_3"}}};
     for (const auto& [level, events] : cases) {
         SCOPED_TRACE(level);
         AnalyticsUtil::OnLevelSucc(level);
@@ -77,7 +79,8 @@ TEST_F(AnalyticsUtilTest, StepSummariesCountExtraStepsAsThreeEach) {
     BlackBoard::StepLeft = 5;
     AnalyticsUtil::UploadStep("fail");
     AnalyticsUtil::SettlementBtnClick("reward");
-    EXPECT_EQ(Take(), (Events{"level_step level_step=level_7_fail_20_18", "clickbutton clickbutton=click_7_reward"}));
+    EXPECT_EQ(Take(),
+              (Events{"level_step level_step=level_7_fail_20_18", "clickbutton clickbutton=click_7_reward"}));
 
     // In a challenge the level summary sends nothing, the step summary still does.
     levelMode = 1;
@@ -87,7 +90,8 @@ TEST_F(AnalyticsUtilTest, StepSummariesCountExtraStepsAsThreeEach) {
 }
 
 TEST_F(AnalyticsUtilTest, AdImpressionsAreNamedByTheirPlacement) {
-    const std::vector<Tools::AdPlacement> placements = {{"main", "0000000000000e"}, {"hangup", "0000000000000d"}};
+    const std::vector<Tools::AdPlacement> placements = {{"main", "0000000000000e"},
+                                                        {"hangup", "0000000000000d"}};
     AnalyticsUtil::SetPlacements(placements);
     AnalyticsUtil::Init();
     EXPECT_EQ(AnalyticsUtil::ToponIdToOndriId("0000000000000d"), "hangup");

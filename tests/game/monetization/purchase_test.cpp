@@ -1,9 +1,8 @@
 // The remove-ads purchases against a platform handler that answers as a test says.
-#include "game/monetization/iap_mgr.h"
-
 #include <gtest/gtest.h>
 
 #include "ad_fixture.h"
+#include "game/monetization/iap_mgr.h"
 #include "game/platform/app_manager.h"
 
 namespace Morvane::testing {

@@ -127,7 +127,8 @@ TEST_F(DesktopTest, EveryVideoCanBeWatchedAndPaysOnlyThroughTheRewardButton) {
 TEST_F(DesktopTest, FullScreenPanelsTakeEveryPressMeantForWhatLiesBeneath) {
     const glm::vec2 corner{20, 640};  // pixels from the bottom-left, beside the panel
     EXPECT_TRUE(marrow::UiSystem::Get().RaycastAll(corner).empty());
-    Messenger::Broadcast(GameEvent::SHOW_FULLSCREEN_VIDEO, AdMgr::InterSceneId::settleReward);  // the same panel
+    Messenger::Broadcast(GameEvent::SHOW_FULLSCREEN_VIDEO,
+                         AdMgr::InterSceneId::settleReward);  // the same panel
     game->Frame();
     const auto hits = marrow::UiSystem::Get().RaycastAll(corner);
     ASSERT_FALSE(hits.empty());

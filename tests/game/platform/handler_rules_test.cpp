@@ -23,10 +23,17 @@ TEST(DeviceIdTest, TheFirstInterfaceWithAnAddressOrEn0) {
 }
 
 TEST(PurchaseCompletionTest, OnlyADecimalIntegerIsAnItemId) {
-    const std::vector<std::pair<std::string, std::optional<int>>> cases = {
-        {"0", 0},           {"1", 1},        {"-1", -1},          {"", std::nullopt},   {"1.0", std::nullopt},
-        {" 1", std::nullopt}, {"1 ", std::nullopt}, {"+1", std::nullopt}, {"0x1", std::nullopt},
-        {"99999999999", std::nullopt}, {"noads", std::nullopt}};
+    const std::vector<std::pair<std::string, std::optional<int>>> cases = {{"0", 0},
+                                                                           {"1", 1},
+                                                                           {"-1", -1},
+                                                                           {"", std::nullopt},
+                                                                           {"1.0", std::nullopt},
+                                                                           {" 1", std::nullopt},
+                                                                           {"1 ", std::nullopt},
+                                                                           {"+1", std::nullopt},
+                                                                           {"0x1", std::nullopt},
+                                                                           {"99999999999", std::nullopt},
+                                                                           {"noads", std::nullopt}};
     for (const auto& [text, id] : cases) EXPECT_EQ(ParseDecimalInt(text), id) << "'" << text << "'";
 }
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/java/java_bridge.h"
+#include "game/monetization/ad_fixture.h"
 #include "game/monetization/analytics_util.h"
 #include "game/monetization/iap_mgr.h"
 #include "game/platform/app_manager.h"
 #include "game/platform/google_play_handler.h"
-#include "game/monetization/ad_fixture.h"
 #include "test_jvm.h"
 
 namespace Morvane::testing {
@@ -67,7 +67,8 @@ using Lines = std::vector<std::string>;
 
 TEST_F(HostHandlersTest, StartUpPreloadsTheFourAdKinds) {
     StartUp(PlatformChoice::Android);
-    EXPECT_EQ(Host(), (Lines{"LoadInterstitial()", "LoadRewardVideo()", "LoadFullScreenVideo()", "LoadNativeAd()"}));
+    EXPECT_EQ(Host(),
+              (Lines{"LoadInterstitial()", "LoadRewardVideo()", "LoadFullScreenVideo()", "LoadNativeAd()"}));
     EXPECT_NE(game->engine->FindObject("AndroidHandler"), nullptr);
     EXPECT_NE(game->engine->FindObject("AdsOndriHandler"), nullptr);
     EXPECT_NE(game->engine->FindObject("AnalyticsOndriHandler"), nullptr);
@@ -85,16 +86,18 @@ TEST_F(HostHandlersTest, ALevelsAnalyticsArriveWithTheirParameterMaps) {
     AnalyticsUtil::UploadStep("finish");
     AnalyticsUtil::LevelAnalytics("success");
     Tools::AnalyticsManager::OnLevelFinish("7", "");
-    EXPECT_EQ(Host(), (Lines{
-                           R"(OnLevelStart("7", ""))",
-                           R"(CustomEventWithParams("level_Analytics", java.util.HashMap{"level"="level_7_start"}))",
-                           R"(OnUnlockLevel("7"))",
-                           R"(CustomEvent("level_7"))",
-                           R"(CustomEvent("event_4"))",
-                           R"(CustomEventWithParams("level_step", java.util.HashMap{"level_step"="level_7_finish_12_8"}))",
-                           R"(CustomEventWithParams("level_Analytics", java.util.HashMap{"level"="level_7_success"}))",
-                           R"(OnLevelFinish("7"))",
-                       }));
+    EXPECT_EQ(
+        Host(),
+        (Lines{
+            R"(OnLevelStart("7", ""))",
+            R"(CustomEventWithParams("level_Analytics", java.util.HashMap{"level"="level_7_start"}))",
+            R"(OnUnlockLevel("7"))",
+            R"(CustomEvent("level_7"))",
+            R"(CustomEvent("event_4"))",
+            R"(CustomEventWithParams("level_step", java.util.HashMap{"level_step"="level_7_finish_12_8"}))",
+            R"(CustomEventWithParams("level_Analytics", java.util.HashMap{"level"="level_7_success"}))",
+            R"(OnLevelFinish("7"))",
+        }));
 }
 
 TEST_F(HostHandlersTest, AWatchedVideoArrivesAsTheHostSendsIt) {
@@ -110,7 +113,7 @@ TEST_F(HostHandlersTest, AWatchedVideoArrivesAsTheHostSendsIt) {
     game->Frame();
     EXPECT_EQ(Account().gold, 0);
     EXPECT_EQ(Host(), (Lines{R"(ShowRewardVideo("free_gold"))",
-                              R"(CustomEventWithParams("FreeCoin", java.util.HashMap{"Action"="show"}))"}));
+                             R"(CustomEventWithParams("FreeCoin", java.util.HashMap{"Action"="show"}))"}));
 
     // Watched: the host's message, from a thread of its own, lands between frames.
     Reply("ShowRewardVideo", "AdsOndriHandler", "OnRewardVideoWatched", "");
@@ -136,7 +139,7 @@ TEST_F(HostHandlersTest, RemoteValuesAndTheBannerCrossAsTheHostExpects) {
     Messenger::Broadcast(GameEvent::SHOW_BANNER);
     Ads().ShowNative("addstep", 500, 200, 10, 20);
     EXPECT_EQ(Host(), (Lines{"GetChannelName()", R"(GetFloat("time"))", R"(ShowBanner("main", "Bottom"))",
-                              R"(ShowNativeAd("addstep", 10, 20, 500, 200))"}));
+                             R"(ShowNativeAd("addstep", 10, 20, 500, 200))"}));
 }
 
 struct CompletionCase {
@@ -147,8 +150,9 @@ struct CompletionCase {
 TEST_F(HostHandlersTest, AGooglePlayPurchaseArrivesAsTheHostSendsIt) {
     StartUp(PlatformChoice::GooglePlay);
     IAPMgr* iap = IAPMgr::Instance();
-    const std::vector<CompletionCase> cases = {
-        {"1", true}, {"-1", true}, {"x1", false}, {"", false}, {"1.0", false}, {" 1", false}, {"99999999999", false}};
+    const std::vector<CompletionCase> cases = {{"1", true},           {"-1", true},   {"x1", false},
+                                               {"", false},           {"1.0", false}, {" 1", false},
+                                               {"99999999999", false}};
     for (const CompletionCase& c : cases) {
         SCOPED_TRACE(c.text);
         Account().isRemoveAllAds = Ads().isRemoveAllAds = false;
@@ -184,8 +188,9 @@ TEST_F(HostHandlersTest, GooglePlayAdsAndAnalytics) {
     Tools::AnalyticsManager::UMengSetEvent("e", "rewardAdPage", "showPage_gift_box");
     Tools::AnalyticsManager::UMengSetEvent("e", "rewardAdPage", "clickBtn_free_gold");
     Tools::AnalyticsManager::UMengSetEvent("e", "other", "showPage_x");
-    EXPECT_EQ(Host(kGooglePlay), (Lines{R"(GetPriceById(0))", R"(ShowRewardVideo("gift_box"))", R"(OnLevelFailed("3007", ""))",
-                                         R"(OnRVButtonShow("gift_box"))", R"(OnRVButtonClick("free_gold"))"}));
+    EXPECT_EQ(Host(kGooglePlay),
+              (Lines{R"(GetPriceById(0))", R"(ShowRewardVideo("gift_box"))", R"(OnLevelFailed("3007", ""))",
+                     R"(OnRVButtonShow("gift_box"))", R"(OnRVButtonClick("free_gold"))"}));
 }
 
 TEST_F(HostHandlersTest, AFailingHostGivesTheEmptyAnswerAndTheGameGoesOn) {

@@ -1,0 +1,86 @@
+// The cost of one whole frame of game logic (the engine's frame step: components, routines, rope
+// physics, tube meshes, the UI's layout) while a rope end is carried across a four-rope board, with
+// nothing drawn. The board is the real level scene with its tied blueprints (level 4); the rope end
+// of peg 0 goes to the free peg and back, by automatic moves, frame after frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/audio/audio_system.h"
+#include "engine/host/headless_host.h"
+#include "engine/render/screen.h"
+#include "engine/scene/engine.h"
+#include "engine/stage/stage.h"
+#include "game/battle/battle_mgr.h"
+#include "game/battle/line_ctrl_piont.h"
+#include "game/battle/ped.h"
+#include "game/boot/boot.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
+#include "game/data/black_board.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 90;
+constexpr int kLevel = 4;
+
+void BoardFrameDuringAMove(benchmark::State& state) {
+    const auto data = std::filesystem::temp_directory_path() / "dunmarrow-bench-board";
+    std::filesystem::create_directories(data);
+    marrow::HeadlessHost::Options hostOptions;
+    hostOptions.size = {720, 1280};
+    hostOptions.graphics = false;
+    marrow::HeadlessHost host(hostOptions);
+    marrow::Screen::SetSize(720, 1280);
+    auto engine = std::make_unique<marrow::Engine>(host.clock(), 1, marrow::Assets::Default());
+    auto stage = std::make_unique<marrow::Stage>(*engine);
+    Morvane::StartGame(*engine, {data});
+    auto frame = [&] {
+        host.clock().Advance(kFrame);
+        engine->Step();
+    };
+    for (int i = 0; i < 90; ++i) frame();
+    Messenger::Broadcast(Morvane::GameEvent::LOAD_LEVEL, kLevel, 0);
+    Morvane::BattleMgr* board = nullptr;
+    for (int i = 0; i < 900 && board == nullptr; ++i) {
+        frame();
+        board = engine->FindFirst<Morvane::BattleMgr>();
+        if (board != nullptr && board->ropeInfos.empty()) board = nullptr;
+    }
+    if (board == nullptr) {
+        state.SkipWithError("no board");
+        return;
+    }
+    for (int i = 0; i < 90; ++i) frame();
+    int from = 0;
+    int to = -1;
+    for (std::size_t p = 0; p < 5; ++p) {
+        if (board->endPeds[p]->IsEmpty()) to = static_cast<int>(p);
+    }
+    long long moving = 0;
+    for (auto _ : state) {
+        if (!Morvane::BlackBoard::IsAutoTouch) {
+            Messenger::Broadcast(Morvane::GameEvent::AUTO_MOVE_PED,
+                                 board->endPeds[static_cast<std::size_t>(from)].get(),
+                                 board->endPeds[static_cast<std::size_t>(to)].get());
+            std::swap(from, to);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        ++moving;
+    }
+    state.counters["frames"] = static_cast<double>(moving);
+    stage.reset();
+    engine.reset();
+    marrow::AudioSystem::Close();
+    std::filesystem::remove_all(data);
+}
+
+BENCHMARK(BoardFrameDuringAMove)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,32 @@
+// Draws a rope: the tube around its smoothed centre line, rebuilt when a frame is drawn and the rope
+// has moved since, so that game frames that are not drawn pay nothing for it. The lit material
+// draws the outline and the ground shadow.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/rope/rope_tube_mesh.h"
+
+namespace Morvane {
+
+class RopeRenderer : public marrow::MeshRenderer {
+public:
+    static constexpr std::string_view kTypeName = "Morvane.RopeRenderer";
+
+    void Collect(marrow::DrawCollector& out) const override;
+
+protected:
+    void Awake() override;
+
+private:
+    void Rebuild() const;
+    // Drawing data, rebuilt from the rope on the frame it is drawn.
+    mutable marrow::RopeTubeMesh tube_;
+    mutable std::vector<glm::vec3> smooth_, scratch_;
+    mutable std::int64_t builtFrame_ = -1;
+};
+
+}  // namespace Morvane
