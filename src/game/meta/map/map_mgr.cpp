@@ -13,7 +13,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
-#include "game/battle/rope_view.h"
+#include "game/battle/rope_renderer.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
@@ -259,12 +259,12 @@ marrow::RopeComponent* MapMgr::CreateRope(int index) {
     // Ropes are simulated and drawn in world space, so they live under an unmoved parent; each hides
     // (and leaves the solver) with the group of its first slot.
     marrow::Object& object = (ropeParent ? *ropeParent : this->object()).CreateChild("rope");
-    auto& renderer = object.Add<marrow::MeshRenderer>();
+    auto& renderer = object.Add<RopeRenderer>();
     renderer.castShadows = false;
     renderer.receiveShadows = false;
     renderer.SetMaterial(Material(ropeMaterial));
-    object.Add<RopeView>();
     auto& rope = object.Add<marrow::RopeComponent>();
+    rope.buildMesh = false;  // the renderer builds the tube when a frame is drawn
     rope.uvScale = {1, 11};
     rope.uvAnchor = 0;
     rope.normalizeV = false;
@@ -330,7 +330,7 @@ marrow::Routine MapMgr::PlayNewPed() {
             if (marrow::Object* number = peg->Find("TextNum")) number->SetActive(show && !MapSlots::IsCup(s));
         }
         if (rope != nullptr) {
-            if (auto* renderer = rope->object().Get<marrow::MeshRenderer>()) renderer->SetEnabled(show);
+            if (auto* renderer = rope->object().Get<RopeRenderer>()) renderer->SetEnabled(show);
         }
     };
     showParts(false);
