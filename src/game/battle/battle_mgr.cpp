@@ -30,6 +30,7 @@
 #include "game/data/game_config_mgr.h"
 #include "game/data/level_data.h"
 #include "game/data/record_mgr.h"
+#include "game/monetization/ad_mgr.h"
 #include "game/puzzle/untangle_judge.h"
 #include "game/ui/ui_mgr.h"
 
@@ -662,9 +663,8 @@ void BattleMgr::CheckGameOver(const std::string& pos) {
         marrow::LogInfo("=========FAIL==============");
         state = BattleState::Over;
         Play("Fail");
-        bool hasVideo = false;
-        Messenger::BroadcastReturning<bool>(GameEvent::HAS_VIDEO,
-                                            [&hasVideo](bool v) { hasVideo = hasVideo || v; });
+        AdMgr* ads = AdMgr::Instance();
+        const bool hasVideo = ads != nullptr && ads->HasVideo();
         if (Ui() != nullptr) {
             if (hasVideo) {
                 Ui()->OpenWindow(UIPageId::AddStep);

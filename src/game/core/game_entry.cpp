@@ -2,6 +2,8 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
+#include "game/battle/item_mgr.h"
+#include "game/battle/level_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
@@ -35,6 +37,8 @@ void GameEntry::Start() {
     account.SetFirstDate();
     IAPMgr::Instance();
     AdMgr* ads = AdMgr::Instance();
+    LevelMgr::Instance();
+    ItemMgr::Instance();
     ads->isRemoveAds = account.isRemoveAds;
     ads->isRemoveAllAds = account.isRemoveAllAds;
     AnalyticsUtil::Init();

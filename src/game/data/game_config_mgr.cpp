@@ -1,7 +1,5 @@
 #include "game/data/game_config_mgr.h"
 
-#include "game/platform/app_manager.h"
-
 #include <algorithm>
 
 #include "engine/scene/engine.h"
@@ -10,6 +8,7 @@
 #include "game/core/messenger.h"
 #include "game/core/random_util.h"
 #include "game/data/level_data_manager.h"
+#include "game/platform/app_manager.h"
 
 namespace Morvane {
 namespace {

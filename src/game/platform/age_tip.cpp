@@ -6,7 +6,6 @@
 #include "engine/localization/localization.h"
 #include "engine/scene/log.h"
 #include "game/core/time_util.h"
-#include "game/platform/compliance_links.h"
 
 namespace Morvane::UI {
 namespace {
@@ -24,7 +23,17 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kParts = 
 }  // namespace
 
 void AgeTip::Describe(marrow::Describer<AgeTip>& d) {
+    d.Field("btnClose", &AgeTip::btnClose).Field("textDesc", &AgeTip::textDesc);
     d.Message("OnBtnClose", &AgeTip::OnBtnClose);
+}
+
+void AgeTip::Awake() {
+    _audioMgr = AudioMgr::Instance();
+    _uimgr = UIMgr::Instance();
+    if (!btnClose) {
+        if (marrow::Object* found = object().Find("bg/btnClose")) btnClose = found->Get<marrow::Button>();
+    }
+    if (btnClose) btnClose->onClick.AddListener([this] { OnBtnClose(); });
 }
 
 std::string AgeTip::ComposeText() {
@@ -43,12 +52,13 @@ std::string AgeTip::ComposeText() {
 
 void AgeTip::OnOpen() {
     descText = ComposeText();
+    if (textDesc) textDesc->SetText(descText);
     TimeUtil::PauseGame(true);
 }
 
 void AgeTip::OnBtnClose() {
-    if (ComplianceLinks::playSound) ComplianceLinks::playSound("Button");
-    if (ComplianceLinks::closePage) ComplianceLinks::closePage(this);
+    if (_audioMgr != nullptr) _audioMgr->PlaySound("Button");
+    if (_uimgr != nullptr) _uimgr->Close(this);
     TimeUtil::PauseGame(false);
 }
 

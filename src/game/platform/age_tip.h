@@ -1,14 +1,16 @@
 // The age-rating notice, opened as a dialog by the splash page's age button. It pauses the game
 // while it is shown (which also holds the splash page's timer) and restores the time scale when it
 // closes.
-//
-// Canvas to connect: the label textDesc shows descText; the close button is "bg/btnClose".
 #pragma once
 
 #include <string>
 
+#include "engine/canvas/button.h"
+#include "engine/canvas/label.h"
 #include "engine/scene/type_info.h"
+#include "game/core/audio_mgr.h"
 #include "game/ui/ui_base_page.h"
+#include "game/ui/ui_mgr.h"
 
 namespace Morvane::UI {
 
@@ -17,7 +19,11 @@ public:
     static constexpr std::string_view kTypeName = "Morvane.UI.AgeTip";
     static void Describe(marrow::Describer<AgeTip>& d);
 
-    std::string descText;
+    AudioMgr* _audioMgr = nullptr;
+    UIMgr* _uimgr = nullptr;
+    marrow::Ref<marrow::Button> btnClose;  // the child "bg/btnClose" when the template leaves it unset
+    marrow::Ref<marrow::Label> textDesc;
+    std::string descText;  // what textDesc shows
 
     // The notice: its terms in this order, with blank lines or line breaks between them.
     static std::string ComposeText();
@@ -26,7 +32,7 @@ public:
     void OnBtnClose();
 
 protected:
-    void Awake() override {}
+    void Awake() override;
 };
 
 }  // namespace Morvane::UI

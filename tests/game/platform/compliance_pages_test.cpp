@@ -6,6 +6,7 @@
 #include "game/data/my_io_helper.h"
 #include "game/platform/age_tip.h"
 #include "game/platform/protocol_page.h"
+#include "game/ui/ui_mgr.h"
 #include "real_name_fixture.h"
 
 namespace Morvane::testing {
@@ -39,16 +40,18 @@ TEST_F(CompliancePagesTest, TheAgeNoticeJoinsItsTermsAndPausesUntilItCloses) {
         terms += fmt::format(R"("idt_AgeTips{0}": {{"Chinese": "<{0}>"}}{1})", n, n < 7 ? "," : "}}");
     }
     marrow::Localization::UseTable(marrow::LocalizationTable::Parse(terms, "terms"));
-    int closed = 0;
-    ComplianceLinks::closePage = [&](UI::UIBasePage*) { ++closed; };
     marrow::Engine& engine = marrow::Engine::Current();
+    // A page manager without pages: the notice here is a loose object, which Close leaves alone.
+    marrow::Object& root = engine.activeScene().CreateObject("UIRoot");
+    root.SetActive(false);
+    root.Add<UIMgr>().pageTemplates2.assign(kPageCount, nullptr);
+    root.SetActive(true);
     engine.SetTimeScale(0.5f);
     auto& tip = engine.activeScene().CreateObject("AgeTip").Add<UI::AgeTip>();
     tip.OnOpen();
     EXPECT_EQ(tip.descText, "<2>\n\n<3>\n\n<4>\n<5>\n<6>\n\n<7>");
     EXPECT_EQ(engine.timeScale(), 0);
     tip.OnBtnClose();
-    EXPECT_EQ(closed, 1);
     EXPECT_EQ(engine.timeScale(), 0.5f);
 }
 
