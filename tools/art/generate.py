@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import board  # noqa: E402
 import icons  # noqa: E402
 import mapart  # noqa: E402
+import meta  # noqa: E402
 import result  # noqa: E402
 import skins  # noqa: E402
 import splash  # noqa: E402
@@ -56,7 +57,7 @@ def stable_ids(svg):
 
 def main():
     reg = Registry()
-    for family in (ui, icons, result, splash, mapart, board, skins):
+    for family in (ui, icons, result, splash, mapart, board, skins, meta):
         family.build(reg)
     written = set()
     for entry, doc in reg.sprites:

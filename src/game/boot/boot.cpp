@@ -7,6 +7,7 @@
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
 #include "game/data/register_data.h"
+#include "game/meta/register_meta.h"
 #include "game/platform/register_handlers.h"
 #include "game/platform/register_platform.h"
 #include "game/screens/register_screens.h"
@@ -23,6 +24,7 @@ void RegisterAllComponents() {
     RegisterPlatformComponents();
     RegisterHandlerComponents();
     RegisterBattleComponents();
+    RegisterMetaComponents();
 }
 
 void StartGame(marrow::Engine& engine, const BootSettings& settings) {

@@ -1,0 +1,44 @@
+// The map camera: dragged along the path, gliding on after a flick, and sliding by script to a peg.
+// The camera looks down the path toward -X, so its x is the distance along the path.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/type_info.h"
+
+namespace Morvane {
+
+class MapCameraMover : public marrow::Component {
+public:
+    static constexpr std::string_view kTypeName = "Morvane.MapCameraMover";
+    static void Describe(marrow::Describer<MapCameraMover>& d);
+
+    enum State { kIdle = 0, kSlide = 1, kGlide = 2 };
+
+    float moveSensitivity = 0.0071f;  // world units per pixel of drag: the ground follows the finger
+    float minX = -999, maxX = 0;
+    float speed = 0;                         // glide speed, units per second
+    float inertiaSensitivity = 0.062f * 60;  // glide speed per pixel of the last frame's drag
+    float damping = 0.978f;                  // glide speed kept per frame
+    float stopSpeed = 0.07f;                 // a glide slower than this stops (units/s)
+    int state = kIdle;
+    float offsetX = 7.4f;          // camera x beyond the point it frames: the pane below stays clear
+    float switchTimeDelay = 0.5f;  // s before a slide starts
+    float switchTime = 1;          // s a slide takes
+    double timeStart = 0;
+    float startPosX = 0, endPosX = 0;
+
+    void DragCamera(float deltaY);
+    void MoveTo(float targetX);
+    void MoveFromTo(float fromX, float targetX);
+    void Inertia(float deltaY);
+    void SetRange(float min, float max);
+    void Reset();
+
+protected:
+    void Update() override;
+
+private:
+    void SetX(float x);
+};
+
+}  // namespace Morvane

@@ -1,0 +1,181 @@
+// The meta pages driven as a player drives them: through touches on the real game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/scene/engine.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
+#include "game/data/black_board.h"
+#include "game/data/game_config_mgr.h"
+#include "game/data/record_mgr.h"
+#include "game/meta/map/map_mgr.h"
+#include "game/meta/off_line_gold.h"
+#include "game/ui/ui_mgr.h"
+#include "tools/playtest/driver.h"
+
+namespace Morvane {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+class MetaPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir_ = fs::temp_directory_path() /
+                   ("meta_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dataDir_);
+        Start();
+    }
+    void TearDown() override {
+        driver_.reset();
+        fs::remove_all(dataDir_);
+    }
+    void Start() {
+        driver_.reset();
+        dunmarrow::playtest::Options options;
+        options.dataDir = dataDir_;
+        driver_ = std::make_unique<dunmarrow::playtest::Driver>(options);
+        Run("wait 4");
+        State();  // the start-up's warnings are not a page's
+    }
+    json Run(const std::string& command) {
+        json reply = json::parse(driver_->Execute(command));
+        EXPECT_TRUE(reply.value("ok", false)) << command << ": " << reply.dump();
+        return reply;
+    }
+    json State() { return Run("state"); }
+    static bool HasControl(const json& state, const std::string& suffix) {
+        for (const json& c : state["controls"]) {
+            const std::string path = c["path"];
+            if (path.ends_with(suffix)) return true;
+        }
+        return false;
+    }
+    static json Control(const json& state, const std::string& suffix) {
+        for (const json& c : state["controls"]) {
+            const std::string path = c["path"];
+            if (path.ends_with(suffix)) return c;
+        }
+        return {};
+    }
+    Record::MyRecord& record() { return RecordMgr::Instance()->Record(); }
+
+    fs::path dataDir_;
+    std::unique_ptr<dunmarrow::playtest::Driver> driver_;
+};
+
+TEST_F(MetaPagesTest, FreeDrawRunsOnceUntilTheResultIsCollected) {
+    Record::Level& level = record().Level();
+    level.levelNow = 8;
+    for (int i = 0; i < 7; ++i) level.SetStar(i, 3);  // 21 stars: one free draw
+    Run("open Gacha");
+    json state = State();
+    ASSERT_TRUE(HasControl(state, "bg/btnOk"));
+    const json ok = Control(state, "bg/btnOk");
+    const std::string at =
+        std::to_string(ok["screen"][0].get<int>()) + " " + std::to_string(ok["screen"][1].get<int>());
+    for (int i = 0; i < 3; ++i) {
+        Run("press " + at);
+        Run("release");
+        Run("wait 0.2");
+    }
+    EXPECT_EQ(level.gachaIndex, 1);
+    int items = 0;
+    for (const auto& [name, count] : record().Item().items) items += count;
+    EXPECT_EQ(items, 1);
+    Run("wait 3");
+    Run("tap btnGet");
+    state = State();
+    // 21 stars no longer reach the next threshold (40): only the video draw remains.
+    EXPECT_FALSE(HasControl(state, "bg/btnOk"));
+    EXPECT_EQ(level.gachaIndex, 1);
+}
+
+TEST_F(MetaPagesTest, SoundSwitchIsSavedOnCloseAndSurvivesARestart) {
+    Run("open Setting");
+    Run("tap btnSound");
+    EXPECT_TRUE(record().Config().isMute);
+    Run("tap btnClose");
+    Start();
+    EXPECT_TRUE(record().Config().isMute);
+    Run("open Setting");
+    Run("tap btnSound");
+    Run("tap btnClose");
+    Start();
+    EXPECT_FALSE(record().Config().isMute);
+}
+
+TEST_F(MetaPagesTest, OfflineGoldPaysOnce) {
+    BlackBoard::GoldOffLine = 150;
+    record().Account().gold = 0;
+    marrow::Object& page =
+        marrow::Engine::Current().Instantiate("pages/off_line_gold", &UIMgr::Instance()->object());
+    auto* gold = page.Get<UI::OffLineGold>();
+    ASSERT_NE(gold, nullptr);
+    gold->OnOpen();
+    gold->btnOk->onClick.Invoke();
+    gold->btnOk->onClick.Invoke();
+    gold->btnClose->onClick.Invoke();
+    EXPECT_EQ(record().Account().gold, 150);
+    gold->OnOpen();
+    gold->btnOk->onClick.Invoke();
+    EXPECT_EQ(record().Account().gold, 300);
+}
+
+TEST_F(MetaPagesTest, CupPastTheLastChallengeOffersNoStart) {
+    const int cups = static_cast<int>(GameConfigMgr::Instance()->LeveDatasChallenge.size());
+    record().Level().levelNow = 10 * (cups + 1) + 2;
+    Run("open Map");
+    MapMgr::Instance()->ReselectLevel(11 * (cups + 1) - 1);
+    Run("wait 0.1");
+    const json state = State();
+    EXPECT_EQ(MapMgr::Instance()->selectLevel, 11 * (cups + 1));
+    for (const char* start : {"btnStart", "btnStartFree", "btnStartUnlock", "btnStartAd"}) {
+        EXPECT_FALSE(HasControl(state, std::string("paneStart/") + start)) << start;
+    }
+    // Nothing looked beyond the challenge list.
+    EXPECT_TRUE(state["problems"].empty()) << state["problems"].dump();
+}
+
+TEST_F(MetaPagesTest, GiftBoxEquipsTheSkinItGave) {
+    Run("open GiftBox");
+    Messenger::Broadcast(GameEvent::OPEN_GIFTBOX);
+    Run("wait 0.6");
+    Run("tap btnOk");
+    Record::Store& store = record().Store();
+    int equipped = 0;
+    for (int type = 0; type < Record::Store::kDressTypeCount; ++type) {
+        const int skin = store.GetEquip(type);
+        if (skin != 0) {
+            ++equipped;
+            EXPECT_TRUE(store.IsUnlock(type, skin));
+        }
+    }
+    EXPECT_EQ(equipped, 1);
+    EXPECT_EQ(State()["pages"], json::array());
+}
+
+}  // namespace
+}  // namespace Morvane
+
+namespace Morvane {
+namespace {
+
+TEST_F(MetaPagesTest, MapAtLevelOneOffersTheFirstLevel) {
+    Messenger::Broadcast(GameEvent::LOAD_MAP, true);
+    Run("wait 2");
+    const json state = State();
+    EXPECT_EQ(state["scene"], "Map");
+    EXPECT_EQ(MapMgr::Instance()->selectLevel, 1);
+    EXPECT_FALSE(MapMgr::Instance()->isAutoMoving);
+    EXPECT_TRUE(HasControl(state, "paneStart/btnStart"));
+    EXPECT_TRUE(state["problems"].empty()) << state["problems"].dump();
+}
+
+}  // namespace
+}  // namespace Morvane
