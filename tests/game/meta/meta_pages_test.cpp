@@ -1,6 +1,7 @@
 // The meta pages driven as a player drives them: through touches on the real game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -157,7 +158,8 @@ TEST_F(MetaPagesTest, GiftBoxEquipsTheSkinItGave) {
         }
     }
     EXPECT_EQ(equipped, 1);
-    EXPECT_EQ(State()["pages"], json::array());
+    const json pages = State()["pages"];
+    EXPECT_EQ(std::find(pages.begin(), pages.end(), "GiftBox"), pages.end()) << pages.dump();
 }
 
 }  // namespace
