@@ -16,10 +16,6 @@ constexpr glm::vec3 kPegRow{1.3f, 0.1f, 0};
 // Handles of the fresh two-point path, as the board makes it: short, along the rope.
 constexpr float kEndHandle = 0.05f;
 
-std::vector<int> Posts() {
-    return {0, 1, 2, 3};
-}
-
 float MoveToward(float from, float to, float step) {
     return std::abs(to - from) <= step ? to : from + std::copysign(step, to - from);
 }
@@ -29,10 +25,10 @@ float MoveToward(float from, float to, float step) {
 TangleRig::TangleRig(TangleRigSettings settings)
     : settings_(std::move(settings)),
       solver_(settings_.solver),
-      model_(settings_.pegCount, Posts(), settings_.startPegs) {
+      model_(settings_.pegCount, settings_.posts, settings_.startPegs) {
     const marrow::RopeOptions& options = settings_.longRopes ? settings_.longRope : settings_.normalRope;
-    for (int r = 0; r < kRopes; ++r) {
-        const glm::vec3 post = PostPosition(r);
+    for (int r = 0; r < static_cast<int>(settings_.startPegs.size()); ++r) {
+        const glm::vec3 post = PostPosition(settings_.posts[r]);
         const glm::vec3 end = PegPosition(settings_.startPegs[r]);
         const glm::vec3 dir = glm::normalize(end - post);
         marrow::RopeBlueprint blueprint;
@@ -50,6 +46,7 @@ TangleRig::TangleRig(TangleRigSettings settings)
         endPins_.push_back(solver_.AddPin(id, {.particle = 0, .targetPosition = end}));
         solver_.AddPin(id, {.particle = blueprint.count() - 1, .targetPosition = post});
         ends_.push_back(end);
+        blueprints_.push_back(std::move(blueprint));
     }
 }
 
@@ -65,7 +62,7 @@ glm::vec3 TangleRig::PostPosition(int post) const {
 
 void TangleRig::Frame(bool moving) {
     const float dt = 1.0f / settings_.fps;
-    for (int r = 0; r < kRopes; ++r) {
+    for (int r = 0; r < ropeCount(); ++r) {
         if (solver_.Contains(endPins_[r])) solver_.SetPinTarget(endPins_[r], ends_[r]);
     }
     const auto start = std::chrono::steady_clock::now();
@@ -204,9 +201,9 @@ void TangleRig::Release(const std::vector<int>& ropes) {
 }
 
 Braid TangleRig::Read() const {
-    // Ropes in play, in post order (the rig's ropes hang from posts 0..3 in rope order).
+    // Ropes in play, in post order (rope order is post order).
     std::vector<std::span<const glm::vec3>> ropes;
-    for (int r = 0; r < kRopes; ++r) {
+    for (int r = 0; r < ropeCount(); ++r) {
         if (model_.InPlay(r)) ropes.push_back(solver_.Positions(ropes_[r]));
     }
     return ReadBraid(ropes);
@@ -214,7 +211,7 @@ Braid TangleRig::Read() const {
 
 std::vector<int> TangleRig::Judge() const {
     std::vector<JudgedRope> ropes;
-    for (int r = 0; r < kRopes; ++r) {
+    for (int r = 0; r < ropeCount(); ++r) {
         JudgedRope& rope = ropes.emplace_back();
         rope.inPlay = model_.InPlay(r);
         if (!rope.inPlay) continue;

@@ -22,6 +22,7 @@ struct TangleRigSettings {
     bool longRopes = false;  // the long attribute group: stretching scale 1.2, maximum bending 0.11
     float fps = 90;          // frames a second of the host; the solver steps 1/90 s regardless
     std::vector<int> startPegs{0, 1, 2, 3};  // peg of each rope's end, in post order (increasing)
+    std::vector<int> posts{0, 1, 2, 3};      // post of each rope, increasing; as many as startPegs
     marrow::RopeSolverSettings solver;
     marrow::RopeOptions normalRope{.stretchingScale = 1.02f, .maxBending = 0.014f};
     marrow::RopeOptions longRope{.stretchingScale = 1.2f, .maxBending = 0.11f};
@@ -37,7 +38,7 @@ struct TangleLanding {
 
 class TangleRig {
 public:
-    static constexpr int kRopes = 4;
+    static constexpr int kRopes = 4;  // ropes of the default settings, and posts of the row
     static constexpr float kPegSpacing = 0.38f;
     static constexpr float kRise = 0.8f;         // units
     static constexpr float kRiseTime = 0.3f;     // s
@@ -66,6 +67,9 @@ public:
     const TangleLanding& lastLanding() const { return landing_; }
     marrow::RopeSolver& solver() { return solver_; }
     marrow::RopeId rope(int r) const { return ropes_[r]; }
+    int ropeCount() const { return static_cast<int>(ropes_.size()); }
+    // The untied blueprint each rope was made from (its rest lengths stay the rope's).
+    const marrow::RopeBlueprint& blueprint(int r) const { return blueprints_[r]; }
 
     double solverSeconds() const { return solverSeconds_; }  // spent in RopeSolver::Step
     long long frames() const { return frames_; }
@@ -86,6 +90,7 @@ private:
     marrow::RopeSolver solver_;
     BraidBoard model_;
     std::vector<marrow::RopeId> ropes_;
+    std::vector<marrow::RopeBlueprint> blueprints_;
     std::vector<marrow::PinId> endPins_;
     std::vector<glm::vec3> ends_;  // rope end positions
     int lifted_ = -1;              // rope being carried
