@@ -29,7 +29,7 @@ bool WriteContactSheet(const std::vector<AuthoredLevel>& levels, const std::file
         const int cx = static_cast<int>(n % kColumns) * kCellWidth,
                   cy = static_cast<int>(n / kColumns) * kCellHeight;
         for (int x = cx; x < cx + kCellWidth; ++x) {  // cell frame; challenges framed darker
-            const unsigned char ink = levels[n].spec.challenge ? 90 : 200;
+            const unsigned char ink = levels[n].plan.challenge ? 90 : 200;
             for (int y : {cy, cy + kCellHeight - 1}) std::fill_n(&pixels[(y * width + x) * 3], 3, ink);
         }
         std::vector<Segment> segments;

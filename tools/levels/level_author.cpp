@@ -49,10 +49,10 @@ int RoundTo10(float gold) {
     return static_cast<int>(std::lround(gold / 10)) * 10;
 }
 
-bool KindFits(const LevelSpec& spec, const BraidBoard& tied, const std::vector<Move>& solution) {
+bool KindFits(const LevelSpec& plan, const BraidBoard& tied, const std::vector<Move>& solution) {
     const Braid& braid = tied.braid();
     const int n = braid.strands();
-    switch (spec.kind) {
+    switch (plan.kind) {
         case TangleKind::Any:
             return true;
         case TangleKind::TwistedPair:
@@ -88,45 +88,45 @@ bool KindFits(const LevelSpec& spec, const BraidBoard& tied, const std::vector<M
 std::vector<LevelSpec> PlanLevels(std::mt19937& random) {
     std::vector<LevelSpec> plan;
     for (int n = 1; n <= kMainLevels; ++n) {
-        LevelSpec spec{.number = n};
+        LevelSpec level{.number = n};
         const int wave = kWave[n % 5];
-        spec.shortest =
+        level.shortest =
             std::max(1, static_cast<int>(std::lround(BaseDifficulty(n))) + (n < 10 ? wave / 2 : wave));
         if (n <= 3 || n == 5) {
-            spec.ropes = 2;
+            level.ropes = 2;
         } else if (n < 10) {
-            spec.ropes = 3;
+            level.ropes = 3;
         } else {
-            spec.ropes = (n % 5 == 2 && spec.shortest <= 7) ? 3 : 4;
+            level.ropes = (n % 5 == 2 && level.shortest <= 7) ? 3 : 4;
         }
-        if (spec.ropes == 2) spec.shortest = std::min(spec.shortest, 2);
-        if (n <= 2) spec.shortest = 1;
-        if (n > 2) spec.shortest = std::max(spec.shortest, 2);
-        spec.longRopes = n >= 12 && n % 6 == 0;
-        if (n >= 8 && n % 9 == 4) spec.kind = TangleKind::TwistedPair;
-        if (n >= 8 && n % 9 == 7) spec.kind = TangleKind::Plait;
-        if (n >= 10 && n % 11 == 5) spec.kind = TangleKind::AllAtOnce;
-        plan.push_back(spec);
+        if (level.ropes == 2) level.shortest = std::min(level.shortest, 2);
+        if (n <= 2) level.shortest = 1;
+        if (n > 2) level.shortest = std::max(level.shortest, 2);
+        level.longRopes = n >= 12 && n % 6 == 0;
+        if (n >= 8 && n % 9 == 4) level.kind = TangleKind::TwistedPair;
+        if (n >= 8 && n % 9 == 7) level.kind = TangleKind::Plait;
+        if (n >= 10 && n % 11 == 5) level.kind = TangleKind::AllAtOnce;
+        plan.push_back(level);
     }
     for (int i = 1; i <= kChallenges; ++i) {
-        LevelSpec spec{.number = i, .challenge = true};
-        spec.shortest = static_cast<int>(std::lround(BaseDifficulty(i * kLevelsPerChallenge))) + 2;
-        spec.longRopes = i % 4 == 3;
-        spec.kind = i % 5 == 0 ? TangleKind::Plait : TangleKind::Any;
-        plan.push_back(spec);
+        LevelSpec level{.number = i, .challenge = true};
+        level.shortest = static_cast<int>(std::lround(BaseDifficulty(i * kLevelsPerChallenge))) + 2;
+        level.longRopes = i % 4 == 3;
+        level.kind = i % 5 == 0 ? TangleKind::Plait : TangleKind::Any;
+        plan.push_back(level);
     }
     (void)random;
     return plan;
 }
 
-std::string LevelAuthor::Name(const LevelSpec& spec) {
-    return (spec.challenge ? "challenge_config_" : "level_config_") + std::to_string(spec.number);
+std::string LevelAuthor::Name(const LevelSpec& plan) {
+    return (plan.challenge ? "challenge_config_" : "level_config_") + std::to_string(plan.number);
 }
 
-Tangle LevelAuthor::Scramble(const LevelSpec& spec, int length) {
+Tangle LevelAuthor::Scramble(const LevelSpec& plan, int length) {
     Tangle tangle{.pegCount = kPegs};
-    tangle.posts = PickSorted(spec.ropes, kPosts, random_);
-    tangle.untied = PickSorted(spec.ropes, kPegs, random_);
+    tangle.posts = PickSorted(plan.ropes, kPosts, random_);
+    tangle.untied = PickSorted(plan.ropes, kPegs, random_);
     BraidBoard board(kPegs, tangle.posts, tangle.untied);
     Move last{-1, -1};
     while (static_cast<int>(tangle.moves.size()) < length) {
@@ -148,12 +148,12 @@ Tangle LevelAuthor::Scramble(const LevelSpec& spec, int length) {
     return tangle;
 }
 
-bool LevelAuthor::Pick(const LevelSpec& spec, AuthoredLevel& level) {
-    if (!spec.challenge && spec.number <= 2) {
+bool LevelAuthor::Pick(const LevelSpec& plan, AuthoredLevel& level) {
+    if (!plan.challenge && plan.number <= 2) {
         // The tutorials: level 1 is solved from end peg 2 to 4, level 2 from 3 to 1.
-        const Move tutorial = spec.number == 1 ? Move{2, 4} : Move{3, 1};
+        const Move tutorial = plan.number == 1 ? Move{2, 4} : Move{3, 1};
         level.tangle = {.pegCount = kPegs, .posts = {1, 2}};
-        level.tangle.untied = spec.number == 1 ? std::vector<int>{3, 4} : std::vector<int>{1, 2};
+        level.tangle.untied = plan.number == 1 ? std::vector<int>{3, 4} : std::vector<int>{1, 2};
         level.tangle.moves = {{tutorial.second, tutorial.first}};
         BraidBoard tied = level.tangle.Tied();
         if (!tied.FreeRopes().empty()) return false;
@@ -167,17 +167,17 @@ bool LevelAuthor::Pick(const LevelSpec& spec, AuthoredLevel& level) {
     }
     for (int attempt = 0; attempt < kPickTries; ++attempt) {
         ++tries;
-        const int length = spec.shortest + std::uniform_int_distribution<int>(0, spec.shortest + 6)(random_);
-        Tangle tangle = Scramble(spec, length);
+        const int length = plan.shortest + std::uniform_int_distribution<int>(0, plan.shortest + 6)(random_);
+        Tangle tangle = Scramble(plan, length);
         const BraidBoard tied = tangle.Tied();
         if (!tied.FreeRopes().empty()) continue;
         std::vector<Move> solution;
-        if (ShortestSolution(tied, spec.shortest, &solution) != spec.shortest) continue;
-        if (attempt < kPickTries / 2 && !KindFits(spec, tied, solution)) continue;
+        if (ShortestSolution(tied, plan.shortest, &solution) != plan.shortest) continue;
+        if (attempt < kPickTries / 2 && !KindFits(plan, tied, solution)) continue;
         const std::string key = TangleKey(tied);
         if (keys_.count(key)) continue;
         level.tangle = std::move(tangle);
-        level.shortest = spec.shortest;
+        level.shortest = plan.shortest;
         level.solution = std::move(solution);
         AuthoredLevel tiedLevel = level;
         if (!Tie(tiedLevel)) continue;
@@ -191,7 +191,7 @@ bool LevelAuthor::Pick(const LevelSpec& spec, AuthoredLevel& level) {
 bool LevelAuthor::Tie(AuthoredLevel& level) {
     TangleRigSettings settings;
     settings.pegCount = level.tangle.pegCount;
-    settings.longRopes = level.spec.longRopes;
+    settings.longRopes = level.plan.longRopes;
     settings.startPegs = level.tangle.untied;
     settings.posts = level.tangle.posts;
     TangleRig rig(settings);
@@ -220,23 +220,23 @@ bool LevelAuthor::Claim(const AuthoredLevel& level) {
     return keys_.insert(TangleKey(level.tangle.Tied())).second;
 }
 
-bool LevelAuthor::Author(const LevelSpec& spec, AuthoredLevel& level) {
+bool LevelAuthor::Author(const LevelSpec& plan, AuthoredLevel& level) {
     level = {};
-    level.spec = spec;
-    if (!Pick(spec, level)) return false;
+    level.plan = plan;
+    if (!Pick(plan, level)) return false;
     if (level.blueprints.empty() && !Tie(level)) return false;
     std::vector<int> colours{1, 2, 3, 4};
     std::shuffle(colours.begin(), colours.end(), random_);
-    colours.resize(spec.ropes);
+    colours.resize(plan.ropes);
     level.colours = colours;
     const int starSteps = level.shortest + (level.shortest > kLongSolution ? 1 : 0);
-    if (spec.challenge) {
-        if (spec.number % 2 == 1) {
+    if (plan.challenge) {
+        if (plan.number % 2 == 1) {
             level.maxStep = level.shortest + 1;  // one spare move
         } else {
             level.maxTime = kSecondsPerMove * static_cast<float>(level.shortest) + kSecondsExtra;
         }
-        level.cost = RoundTo10(kGoldPerLevel * (1.5f + 0.25f * static_cast<float>(spec.number)));
+        level.cost = RoundTo10(kGoldPerLevel * (1.5f + 0.25f * static_cast<float>(plan.number)));
         level.reward = RoundTo10(2.5f * static_cast<float>(level.cost));
     } else {
         level.maxStep =
@@ -277,9 +277,9 @@ std::string BlueprintJson(const marrow::RopeBlueprint& blueprint) {
 }  // namespace
 
 void LevelAuthor::Write(const AuthoredLevel& level, const std::filesystem::path& assets) {
-    const std::filesystem::path folder = assets / (level.spec.challenge ? "LevelsChallenge" : "Levels");
+    const std::filesystem::path folder = assets / (level.plan.challenge ? "LevelsChallenge" : "Levels");
     std::filesystem::create_directories(folder / "Blueprints");
-    const std::string name = Name(level.spec);
+    const std::string name = Name(level.plan);
     const BraidBoard tied = level.tangle.Tied();
     nlohmann::ordered_json json;
     std::vector<int> starts, ends, readyEnds, from, to;
@@ -299,12 +299,12 @@ void LevelAuthor::Write(const AuthoredLevel& level, const std::filesystem::path&
     json["stepsTo"] = to;
     json["readyStarts"] = starts;
     json["readyEnds"] = readyEnds;
-    json["LevelMode"] = level.spec.challenge ? 1 : 0;
+    json["LevelMode"] = level.plan.challenge ? 1 : 0;
     json["maxStep"] = level.maxStep;
     json["maxTime"] = level.maxTime;
     json["cost"] = level.cost;
     json["reward"] = level.reward;
-    json["ropeAttribGroup"] = level.spec.longRopes ? 1 : 0;
+    json["ropeAttribGroup"] = level.plan.longRopes ? 1 : 0;
     json["maxStarLeftStep"] = level.maxStarLeftStep;
     json["isBlueprintsReady"] = true;
     std::ofstream(folder / (name + ".json")) << json.dump() << "\n";

@@ -27,7 +27,7 @@ struct LevelSpec {
 };
 
 struct AuthoredLevel {
-    LevelSpec spec;
+    LevelSpec plan;
     Tangle tangle;
     int shortest = 0;
     std::vector<Move> solution;
@@ -54,21 +54,21 @@ std::vector<LevelSpec> PlanLevels(std::mt19937& random);
 class LevelAuthor {
 public:
     explicit LevelAuthor(unsigned seed) : random_(seed) {}
-    // Picks and ties a level for the spec, unlike every tangle this author has made or claimed;
+    // Picks and ties a level for the plan, unlike every tangle this author has made or claimed;
     // false when no tangle was found within the tries.
-    bool Author(const LevelSpec& spec, AuthoredLevel& level);
+    bool Author(const LevelSpec& plan, AuthoredLevel& level);
     // Takes a level made elsewhere into the set of made tangles; false when it was there already.
     bool Claim(const AuthoredLevel& level);
     // Writes the level file and its blueprints under `assets`.
     static void Write(const AuthoredLevel& level, const std::filesystem::path& assets);
-    static std::string Name(const LevelSpec& spec);
+    static std::string Name(const LevelSpec& plan);
 
     long long tries = 0;
 
 private:
-    bool Pick(const LevelSpec& spec, AuthoredLevel& level);
+    bool Pick(const LevelSpec& plan, AuthoredLevel& level);
     bool Tie(AuthoredLevel& level);
-    Tangle Scramble(const LevelSpec& spec, int length);
+    Tangle Scramble(const LevelSpec& plan, int length);
 
     std::mt19937 random_;
     std::set<std::string> keys_;  // tangles already shipped

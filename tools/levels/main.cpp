@@ -30,7 +30,7 @@ void UpdateGameConfig(const std::filesystem::path& file, const std::vector<Morva
     nlohmann::ordered_json list = nlohmann::ordered_json::array(),
                            challenges = nlohmann::ordered_json::array();
     for (const Morvane::AuthoredLevel& level : levels)
-        (level.spec.challenge ? challenges : list).push_back(Morvane::LevelAuthor::Name(level.spec));
+        (level.plan.challenge ? challenges : list).push_back(Morvane::LevelAuthor::Name(level.plan));
     json["LEVEL_COUNT"] = list.size();
     json["LEVEL_LIST"] = list;
     json["LEVEL_COUNT_CHALLENGE"] = challenges.size();

@@ -148,21 +148,21 @@ private:
         ctx.field.clear();
     }
 
-    void AddComponent(JsonView spec, Object& object, LoadContext& ctx) {
+    void AddComponent(JsonView entry, Object& object, LoadContext& ctx) {
         ctx.field.clear();
-        if (!spec.Get("type").IsString()) ctx.Fail("a component needs a \"type\"");
-        const std::string typeName = spec.Get("type").AsString();
+        if (!entry.Get("type").IsString()) ctx.Fail("a component needs a \"type\"");
+        const std::string typeName = entry.Get("type").AsString();
         const TypeInfo* type = Registry::Find(typeName);
         if (type == nullptr || !type->create) ctx.Fail("unknown component '" + typeName + "'");
         Component& component = object.Attach(type->create(), type);
-        for (const std::string& key : spec.Keys()) {
+        for (const std::string& key : entry.Keys()) {
             if (key == "type") continue;
             ctx.field = typeName + "." + key;
             if (key == "enabled") {
-                component.enabled_ = spec.Get(key).AsBool();
+                component.enabled_ = entry.Get(key).AsBool();
                 continue;
             }
-            ReadField(component, *type, key, spec.Get(key), ctx);
+            ReadField(component, *type, key, entry.Get(key), ctx);
         }
     }
 

@@ -225,7 +225,7 @@ void RealNameMgr::ResetCamera(marrow::Camera* /*camera*/) {
     marrow::LogInfo(" RealNameMgr ResetCamera ");
     // To connect with the canvas: give this object's canvas the camera (the scene's main camera for
     // none), and stretch the UI's rectangle over it (StretchAll, zero offsets, no rotation, unit
-    // scale). Nothing calls this in this configuration.
+    // scale). Nothing calls this in the shipped game.
 }
 
 void RealNameMgr::Report(const std::string& result, const std::string& adult) const {
