@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/puzzle/braid.h"
-#include "game/puzzle/braid_board.h"
+#include "game/puzzle/braid/braid.h"
+#include "game/puzzle/braid/braid_board.h"
 
 namespace Morvane {
 

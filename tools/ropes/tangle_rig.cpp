@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/rope/rope_length_cursor.h"
-#include "game/puzzle/braid_reader.h"
-#include "game/puzzle/untangle_judge.h"
+#include "game/puzzle/braid/braid_reader.h"
+#include "game/puzzle/braid/untangle_judge.h"
 
 namespace Morvane {
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/rope/rope_solver.h"
-#include "game/puzzle/braid.h"
-#include "game/puzzle/braid_board.h"
+#include "game/puzzle/braid/braid.h"
+#include "game/puzzle/braid/braid_board.h"
 
 namespace Morvane {
 

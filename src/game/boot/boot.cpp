@@ -2,7 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/stage/stage.h"
-#include "game/battle/register_battle.h"
+#include "game/puzzle/register_puzzle.h"
 #include "game/core/register_core.h"
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
@@ -23,7 +23,7 @@ void RegisterAllComponents() {
     RegisterScreenComponents();
     RegisterPlatformComponents();
     RegisterHandlerComponents();
-    RegisterBattleComponents();
+    RegisterPuzzleComponents();
     RegisterMetaComponents();
 }
 

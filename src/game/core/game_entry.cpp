@@ -2,8 +2,8 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
-#include "game/battle/item_mgr.h"
-#include "game/battle/level_mgr.h"
+#include "game/puzzle/item_mgr.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"

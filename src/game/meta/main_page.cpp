@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/engine.h"
-#include "game/battle/level_mgr.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/core/game_define.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/battle/level_mgr.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/core/random_util.h"

@@ -2,7 +2,7 @@
 // 1 challenge) and, for a challenge, whether it runs against the clock.
 #pragma once
 
-#include "game/battle/level_mgr.h"
+#include "game/puzzle/level_mgr.h"
 
 namespace Morvane::UI {
 

@@ -10,7 +10,7 @@
 #include "engine/rope/rope_blueprint.h"
 #include "engine/rope/rope_solver.h"
 #include "game/data/game_config_mgr.h"
-#include "game/puzzle/braid_reader.h"
+#include "game/puzzle/braid/braid_reader.h"
 #include "tools/levels/level_search.h"
 #include "tools/ropes/tangle_rig.h"
 

@@ -13,7 +13,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
-#include "game/battle/rope_renderer.h"
+#include "game/puzzle/rope_renderer.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"

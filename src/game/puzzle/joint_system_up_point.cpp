@@ -1,4 +1,4 @@
-#include "game/battle/joint_system_up_point.h"
+#include "game/puzzle/joint_system_up_point.h"
 
 #include <algorithm>
 

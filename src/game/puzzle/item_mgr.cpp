@@ -1,4 +1,4 @@
-#include "game/battle/item_mgr.h"
+#include "game/puzzle/item_mgr.h"
 
 #include "engine/scene/engine.h"
 #include "game/core/game_event.h"

@@ -1,9 +1,9 @@
 // The rope end's state machine on three bare pegs.
-#include "game/battle/line_ctrl_piont.h"
+#include "game/puzzle/line_ctrl_piont.h"
 
 #include <gtest/gtest.h>
 
-#include "game/battle/ped.h"
+#include "game/puzzle/ped.h"
 #include "support/test_engine.h"
 
 namespace Morvane {

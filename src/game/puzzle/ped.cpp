@@ -1,4 +1,4 @@
-#include "game/battle/ped.h"
+#include "game/puzzle/ped.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/render/render_readers.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
-#include "game/battle/line_ctrl_piont.h"
+#include "game/puzzle/line_ctrl_piont.h"
 
 namespace Morvane {
 

@@ -4,6 +4,6 @@
 
 namespace Morvane {
 
-void RegisterBattleComponents();
+void RegisterPuzzleComponents();
 
 }  // namespace Morvane

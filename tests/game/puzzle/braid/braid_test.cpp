@@ -1,12 +1,12 @@
-#include "game/puzzle/braid.h"
+#include "game/puzzle/braid/braid.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "game/puzzle/braid_board.h"
-#include "game/puzzle/braid_reader.h"
+#include "game/puzzle/braid/braid_board.h"
+#include "game/puzzle/braid/braid_reader.h"
 
 namespace Morvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/battle/rope_info.h"
+#include "game/puzzle/rope_info.h"
 
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"

@@ -1,4 +1,4 @@
-#include "game/battle/camera_mover.h"
+#include "game/puzzle/camera_mover.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/battle/battle_mgr.h"
+#include "game/puzzle/battle_mgr.h"
 
 #include <fmt/format.h>
 
@@ -13,14 +13,14 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
-#include "game/battle/battle_rules.h"
-#include "game/battle/camera_mover.h"
-#include "game/battle/joint_system_up_point.h"
-#include "game/battle/level_mgr.h"
-#include "game/battle/line_ctrl_piont.h"
-#include "game/battle/ped.h"
-#include "game/battle/rope_info.h"
-#include "game/battle/rope_renderer.h"
+#include "game/puzzle/battle_rules.h"
+#include "game/puzzle/camera_mover.h"
+#include "game/puzzle/joint_system_up_point.h"
+#include "game/puzzle/level_mgr.h"
+#include "game/puzzle/line_ctrl_piont.h"
+#include "game/puzzle/ped.h"
+#include "game/puzzle/rope_info.h"
+#include "game/puzzle/rope_renderer.h"
 #include "game/core/audio_mgr.h"
 #include "game/core/effect_mgr.h"
 #include "game/core/game_event.h"
@@ -31,7 +31,7 @@
 #include "game/data/level_data.h"
 #include "game/data/record_mgr.h"
 #include "game/monetization/ad_mgr.h"
-#include "game/puzzle/untangle_judge.h"
+#include "game/puzzle/braid/untangle_judge.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane {

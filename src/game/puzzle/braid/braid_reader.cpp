@@ -1,4 +1,4 @@
-#include "game/puzzle/braid_reader.h"
+#include "game/puzzle/braid/braid_reader.h"
 
 #include <algorithm>
 #include <limits>

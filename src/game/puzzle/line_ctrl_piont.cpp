@@ -1,4 +1,4 @@
-#include "game/battle/line_ctrl_piont.h"
+#include "game/puzzle/line_ctrl_piont.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
-#include "game/battle/ped.h"
+#include "game/puzzle/ped.h"
 #include "game/core/audio_mgr.h"
 #include "game/core/effect_mgr.h"
 #include "game/core/game_define.h"

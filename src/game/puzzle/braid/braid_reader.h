@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 #include <span>
 
-#include "game/puzzle/braid.h"
+#include "game/puzzle/braid/braid.h"
 
 namespace Morvane {
 

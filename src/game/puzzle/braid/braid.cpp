@@ -1,4 +1,4 @@
-#include "game/puzzle/braid.h"
+#include "game/puzzle/braid/braid.h"
 
 #include <numeric>
 #include <stdexcept>

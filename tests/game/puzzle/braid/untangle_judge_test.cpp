@@ -1,4 +1,4 @@
-#include "game/puzzle/untangle_judge.h"
+#include "game/puzzle/braid/untangle_judge.h"
 
 #include <gtest/gtest.h>
 

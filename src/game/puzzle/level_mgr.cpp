@@ -1,4 +1,4 @@
-#include "game/battle/level_mgr.h"
+#include "game/puzzle/level_mgr.h"
 
 #include "engine/scene/log.h"
 #include "game/core/game_event.h"

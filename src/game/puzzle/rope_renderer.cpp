@@ -1,4 +1,4 @@
-#include "game/battle/rope_renderer.h"
+#include "game/puzzle/rope_renderer.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/puzzle/braid_board.h"
+#include "game/puzzle/braid/braid_board.h"
 
 #include <stdexcept>
 

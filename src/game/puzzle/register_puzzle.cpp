@@ -1,21 +1,21 @@
-#include "game/battle/register_battle.h"
+#include "game/puzzle/register_puzzle.h"
 
 #include "engine/rope/register_rope_components.h"
 #include "engine/scene/type_info.h"
-#include "game/battle/battle_mgr.h"
-#include "game/battle/camera_mover.h"
-#include "game/battle/game_touch_mgr.h"
-#include "game/battle/item_mgr.h"
-#include "game/battle/joint_system_up_point.h"
-#include "game/battle/level_mgr.h"
-#include "game/battle/line_ctrl_piont.h"
-#include "game/battle/ped.h"
-#include "game/battle/rope_info.h"
-#include "game/battle/rope_renderer.h"
+#include "game/puzzle/battle_mgr.h"
+#include "game/puzzle/camera_mover.h"
+#include "game/puzzle/game_touch_mgr.h"
+#include "game/puzzle/item_mgr.h"
+#include "game/puzzle/joint_system_up_point.h"
+#include "game/puzzle/level_mgr.h"
+#include "game/puzzle/line_ctrl_piont.h"
+#include "game/puzzle/ped.h"
+#include "game/puzzle/rope_info.h"
+#include "game/puzzle/rope_renderer.h"
 
 namespace Morvane {
 
-void RegisterBattleComponents() {
+void RegisterPuzzleComponents() {
     marrow::RegisterRopeComponents();
     marrow::Registry::Add<BattleMgr>();
     marrow::Registry::Add<Ped>();

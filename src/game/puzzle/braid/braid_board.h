@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "game/puzzle/braid.h"
+#include "game/puzzle/braid/braid.h"
 
 namespace Morvane {
 

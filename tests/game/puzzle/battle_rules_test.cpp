@@ -1,4 +1,4 @@
-#include "game/battle/battle_rules.h"
+#include "game/puzzle/battle_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "game/battle/game_touch_mgr.h"
+#include "game/puzzle/game_touch_mgr.h"
 
 #include <algorithm>
 
 #include "engine/render/physics.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
-#include "game/battle/battle_mgr.h"
-#include "game/battle/line_ctrl_piont.h"
-#include "game/battle/ped.h"
+#include "game/puzzle/battle_mgr.h"
+#include "game/puzzle/line_ctrl_piont.h"
+#include "game/puzzle/ped.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
