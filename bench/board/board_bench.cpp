@@ -12,13 +12,13 @@
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/stage/stage.h"
-#include "game/puzzle/battle_mgr.h"
-#include "game/puzzle/line_ctrl_piont.h"
-#include "game/puzzle/ped.h"
 #include "game/boot/boot.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
+#include "game/puzzle/battle_mgr.h"
+#include "game/puzzle/line_ctrl_piont.h"
+#include "game/puzzle/ped.h"
 
 namespace {
 

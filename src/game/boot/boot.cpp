@@ -2,7 +2,6 @@
 
 #include "engine/scene/engine.h"
 #include "engine/stage/stage.h"
-#include "game/puzzle/register_puzzle.h"
 #include "game/core/register_core.h"
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
@@ -10,6 +9,7 @@
 #include "game/meta/register_meta.h"
 #include "game/platform/register_handlers.h"
 #include "game/platform/register_platform.h"
+#include "game/puzzle/register_puzzle.h"
 #include "game/screens/register_screens.h"
 #include "game/ui/register_ui.h"
 

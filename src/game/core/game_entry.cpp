@@ -2,8 +2,6 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
-#include "game/puzzle/item_mgr.h"
-#include "game/puzzle/level_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
@@ -16,6 +14,8 @@
 #include "game/monetization/iap_mgr.h"
 #include "game/platform/app_manager.h"
 #include "game/platform/compliance_links.h"
+#include "game/puzzle/item_mgr.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/loc.h"
 #include "game/ui/ui_mgr.h"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/scene/engine.h"
-#include "game/puzzle/level_mgr.h"
 #include "game/core/game_define.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
@@ -18,6 +17,7 @@
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
 #include "game/platform/real_name_mgr.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/loc.h"
 
 namespace Morvane::UI {

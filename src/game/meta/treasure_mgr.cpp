@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "game/puzzle/level_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/core/random_util.h"
 #include "game/data/data_mgr.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane {

@@ -5,12 +5,12 @@
 #include "engine/render/physics.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
-#include "game/puzzle/battle_mgr.h"
-#include "game/puzzle/line_ctrl_piont.h"
-#include "game/puzzle/ped.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
+#include "game/puzzle/battle_mgr.h"
+#include "game/puzzle/line_ctrl_piont.h"
+#include "game/puzzle/ped.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane {

@@ -9,12 +9,12 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
-#include "game/puzzle/ped.h"
 #include "game/core/audio_mgr.h"
 #include "game/core/effect_mgr.h"
 #include "game/core/game_define.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
+#include "game/puzzle/ped.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane {

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "game/puzzle/level_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
 #include "game/data/item_type.h"
 #include "game/data/record_mgr.h"
 #include "game/monetization/ad_mgr.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/ui_event.h"
 #include "game/ui/ui_mgr.h"
 #include "tools/playtest/driver.h"

@@ -13,7 +13,6 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
-#include "game/puzzle/rope_renderer.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
@@ -23,6 +22,7 @@
 #include "game/meta/map/map_ped_mover.h"
 #include "game/meta/map/map_slots.h"
 #include "game/meta/treasure_mgr.h"
+#include "game/puzzle/rope_renderer.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane {
