@@ -1,5 +1,6 @@
 // The level editor page driven by touches through the playtest driver: the game config switched to
 // editor mode and level 1 replaced by a small level of known moves, both through --assets.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,24 +28,34 @@ constexpr const char* kLevel = R"({
   "maxStep": 6, "maxStarLeftStep": 2, "ropeAttribGroup": 0
 })";
 constexpr int kStored = 2;
+// A timed challenge on the same board.
+constexpr const char* kChallenge = R"({
+  "sceneId": "level1", "starts": [1, 2], "ends": [2, 3], "materialIndexs": [1, 2], "LevelMode": 1,
+  "isBlueprintsReady": false, "maxStep": 0, "maxTime": 60, "cost": 90, "reward": 225
+})";
 // Start post on each peg after the two stored moves (0 for an empty peg).
 const std::vector<int> kReplayed = {4, 1, 0, 3, 2};
 
 class EditorAssets {
 public:
     EditorAssets() {
-        dir = fs::temp_directory_path() / ("dunmarrow-editor-" + std::to_string(::getpid()));
+        dir = fs::temp_directory_path() / fmt::format("dunmarrow-editor-{}", ::getpid());
         fs::create_directories(dir / "configs");
         fs::create_directories(dir / "Levels");
+        fs::create_directories(dir / "LevelsChallenge");
         std::ifstream in(fs::path(DUNMARROW_ASSETS) / "configs/game_config.json");
         Json config = Json::parse(in);
         config["GAME_EDITOR_MODE"] = true;
         if (!config["LEVEL_LIST"].is_array() || config["LEVEL_LIST"].empty())
             config["LEVEL_LIST"] = Json::array({""});
         config["LEVEL_LIST"][0] = "editor_test_level";
+        if (!config["LEVEL_LIST_CHALLENGE"].is_array() || config["LEVEL_LIST_CHALLENGE"].empty())
+            config["LEVEL_LIST_CHALLENGE"] = Json::array({""});
+        config["LEVEL_LIST_CHALLENGE"][0] = "editor_test_challenge";
         levelCount = config["LEVEL_COUNT"].get<int>();
         std::ofstream(dir / "configs/game_config.json") << config.dump(1);
         std::ofstream(dir / "Levels/editor_test_level.json") << kLevel;
+        std::ofstream(dir / "LevelsChallenge/editor_test_challenge.json") << kChallenge;
     }
     ~EditorAssets() {
         std::error_code ignored;
@@ -55,7 +66,9 @@ public:
 };
 
 struct Editor {
-    explicit Editor(const EditorAssets& assets) : driver(Options(assets)) { Do("wait 1"); }
+    explicit Editor(const EditorAssets& assets) : driver(Options(assets)) {
+        Do("wait 4");
+    }  // past the splash
     static dunmarrow::playtest::Options Options(const EditorAssets& assets) {
         dunmarrow::playtest::Options o;
         o.assets = {assets.dir};
@@ -68,9 +81,9 @@ struct Editor {
     }
     // Replaces a field's text as a finger would: tap, erase, type, confirm.
     void Enter(const std::string& field, const std::string& text, int erase = 6) {
-        Do("tap " + field);
+        Do(fmt::format("tap {}", field));
         for (int i = 0; i < erase; ++i) Do("key backspace");
-        if (!text.empty()) Do("type " + text);
+        if (!text.empty()) Do(fmt::format("type {}", text));
         Do("key return");
     }
     Morvane::UI::GenLevel& Page() {
@@ -86,6 +99,18 @@ struct Editor {
             posts.push_back(peg["post"].is_null() ? 0 : peg["post"].get<int>());
         posts.resize(kReplayed.size());
         return posts;
+    }
+    // Presses the listed control whose path ends with suffix, for names that hold blanks.
+    void TapListed(const std::string& suffix) {
+        const Json state = Do("state");
+        for (const Json& control : state["controls"]) {
+            const std::string path = control["path"];
+            if (!path.ends_with(suffix)) continue;
+            Do(fmt::format("press {} {}", control["screen"][0].get<int>(), control["screen"][1].get<int>()));
+            Do("release");
+            return;
+        }
+        ADD_FAILURE() << "no control ends with " << suffix;
     }
     std::string Counter() { return Page().textStepTotal->text; }
     dunmarrow::playtest::Driver driver;
@@ -134,7 +159,7 @@ TEST(EditorPage, GeneratesUntilNoRopeIsFreeAndUndoes) {
 
         editor.Do("tap btnUnDo");
         editor.Do("wait 1.5");
-        EXPECT_EQ(editor.Counter(), "x" + std::to_string(moves - 1)) << c.typed;
+        EXPECT_EQ(editor.Counter(), fmt::format("x{}", moves - 1)) << c.typed;
         EXPECT_NE(editor.Pegs(), before) << c.typed;
     }
 }
@@ -167,16 +192,18 @@ TEST(EditorPage, LevelFieldJumpAndMode) {
     Morvane::UI::GenLevel& page = editor.Page();
     struct Case {
         const char* typed;
+        int erase;  // backspaces first; every number left on the way selects its level
         std::string shown;
     };
+    const std::string last = std::to_string(assets.levelCount);
     const Case cases[] = {
-        {"2", "2"},
-        {"9999", std::to_string(assets.levelCount)},  // beyond the count: the last level
-        {"x", std::to_string(assets.levelCount)},     // not a number: the selected level comes back
-        {"", std::to_string(assets.levelCount)},      // left empty: refilled when editing ends
+        {"2", 6, "2"},
+        {"9999", 6, last},  // beyond the count: the last level
+        {"x", 0, last},     // "<last>x" is not a number: the selected level comes back
+        {"", 6, "1"},       // "15", "1", then empty: refilled with level 1 when editing ends
     };
     for (const Case& c : cases) {
-        editor.Enter("inputLevel", c.typed);
+        editor.Enter("inputLevel", c.typed, c.erase);
         EXPECT_EQ(page.inputLevel->text(), c.shown) << c.typed;
         EXPECT_EQ(page.dropdownLevel->value() + 1, std::stoi(c.shown)) << c.typed;
     }
@@ -194,13 +221,17 @@ TEST(EditorPage, LevelFieldJumpAndMode) {
     editor.Do("wait 1");
     EXPECT_EQ(editor.Do("state")["level"], 2);
     editor.Do("tap dropdownMode");
-    editor.Do("tap " + page.dropdownMode->options[1].text);
+    editor.TapListed(page.dropdownMode->options[1].text);  // the list's row, named with a blank
     editor.Do("wait 1.5");
     state = editor.Do("state");
     EXPECT_EQ(state["mode"], 1);
     EXPECT_EQ(state["level"], 1);
     EXPECT_TRUE(page.paneChallenge->activeSelf());
     EXPECT_FALSE(page.paneNormal->activeSelf());
+    EXPECT_EQ(page.textTitle->text, "1-level1");
+    EXPECT_EQ(page.inputMaxTime->text(), "60");
+    EXPECT_EQ(page.inputReward->text(), "225");
+    EXPECT_EQ(page.dropdownRope->value(), 0);  // two ropes
 }
 
 // Save writes the fields in order and stops at the first that is not a whole number.
