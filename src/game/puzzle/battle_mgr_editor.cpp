@@ -1,4 +1,4 @@
-// The board's part in the level editor: the move log shown on the editor page, the scramble
+// The board's side of the level editor: the move log shown on the editor page, the scramble
 // generator, the replay of a level's stored moves and taking a solved layout as the level's own.
 // Generator and replay are event chains: each automatic move starts when the previous one has
 // landed ("GenNextLevelStep" or "DoNextStep" from the touch handler), so one is in flight at most.
