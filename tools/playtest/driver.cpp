@@ -137,17 +137,27 @@ struct Driver::Session {
         input.pointer = at;
         input.pointerHeld = true;
         input.pointerPressed = true;
+        TellDebugUi();
         Frame();
     }
     void Move(glm::vec2 at) {
         engine->input().pointer = at;
+        TellDebugUi();
         Frame();
     }
     void Release() {
         marrow::Input& input = engine->input();
         input.pointerHeld = false;
         input.pointerReleased = true;
+        TellDebugUi();
         Frame();
+    }
+    // The debug console's window sees the finger too (in frames that are drawn: run with --draw to
+    // click it).
+    void TellDebugUi() {
+        const marrow::Input& input = engine->input();
+        debugUi->SetPointer({input.pointer.x, static_cast<float>(options.height) - input.pointer.y},
+                            input.pointerHeld);
     }
 
     Json State() {
