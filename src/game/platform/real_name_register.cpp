@@ -1,5 +1,7 @@
 #include "game/platform/real_name_register.h"
 
+#include <type_traits>
+
 #include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
 #include "game/platform/compliance_links.h"
