@@ -50,6 +50,9 @@ constexpr glm::vec4 kHighlightColour{0.17352688f, 1, 0, 1};
 constexpr glm::vec4 kOutlineInk{0.11f, 0.09f, 0.13f, 1};
 constexpr float kHighlightWidth = 5;
 constexpr float kOutlineWidth = 2;
+// Ropes are drawn a hair thicker than their contact radius (0.06, centre lines at least 0.12
+// apart): touching ropes meet at their outlines, so every crossing shows which one lies on top.
+constexpr float kRopeTubeRadius = 0.064f;
 // The cut's effect plays this far along the rope from its rope end.
 constexpr float kCutPlace = 0.2f;
 // The scissors' ray reaches this far from the camera (units), on the ropes' layer only.
@@ -349,6 +352,7 @@ marrow::RopeComponent* BattleMgr::GetRope(int index) {
     object.SetLayer(kRopeLayer);  // the scissors' ray looks for ropes there alone
     auto& renderer = object.Add<RopeRenderer>();
     renderer.castShadows = true;
+    renderer.tubeRadius = kRopeTubeRadius;
     renderer.SetMaterial(GetRopeMaterial(index));
     auto& rope = object.Add<marrow::RopeComponent>();
     rope.buildMesh = false;  // the renderer builds the tube when a frame is drawn

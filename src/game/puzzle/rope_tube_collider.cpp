@@ -5,6 +5,7 @@
 #include "engine/render/shape_math.h"
 #include "engine/rope/rope_component.h"
 #include "engine/scene/object.h"
+#include "game/puzzle/rope_renderer.h"
 
 namespace Morvane {
 
@@ -17,7 +18,9 @@ std::optional<marrow::ColliderHit> RopeTubeCollider::Intersect(const marrow::Ray
     const auto* rope = object().Get<marrow::RopeComponent>();
     if (rope == nullptr || !rope->loaded()) return std::nullopt;
     const std::span<const glm::vec3> points = rope->Positions();
-    const float radius = rope->blueprint().thickness * rope->thicknessScale;
+    const auto* renderer = object().Get<RopeRenderer>();
+    const float radius =
+        renderer != nullptr ? renderer->DrawnRadius() : rope->blueprint().thickness * rope->thicknessScale;
     float best = -1;
     std::size_t bestSegment = 0;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {

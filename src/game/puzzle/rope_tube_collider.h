@@ -1,6 +1,5 @@
 // What a press hits when the scissors look for a rope: the tube the rope is drawn as, taken as a
-// chain of capsules around the rope's active particles (radius: the blueprint's thickness times
-// the rope's thickness scale, as the tube mesh is built).
+// chain of capsules around the rope's active particles, as thick as the rope is drawn.
 //
 // The board adds one to each rope still in play when the scissors are used, enables them for one
 // ray cast on the rope layer and disables them again, so they cost nothing the rest of the time.

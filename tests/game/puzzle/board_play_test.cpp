@@ -43,26 +43,12 @@ struct Play {
     }
 };
 
-// Whether the moves can be played in turn from the level's tied layout: each from a peg that holds a
-// rope end to a free one.
-bool Playable(const std::vector<Move>& moves, const std::vector<int>& tiedEnds) {
-    std::vector<bool> held(6, false);
-    for (int end : tiedEnds) held[static_cast<std::size_t>(end - 1)] = true;
-    for (const auto& [from, to] : moves) {
-        if (!held[static_cast<std::size_t>(from)] || held[static_cast<std::size_t>(to)]) return false;
-        held[static_cast<std::size_t>(from)] = false;
-        held[static_cast<std::size_t>(to)] = true;
-    }
-    return true;
-}
-
-// The moves that untie a level. A level stores the moves that tied it, so the way back is their
-// reverse; a level that stores its solution as it is plays that.
+// The moves that untie a level: it stores the moves that tied it, so the way back is their reverse.
 std::vector<Move> Solution(const Morvane::LevelData& level) {
     std::vector<Move> back;
     const auto stored = level.GetSteps();
     for (auto it = stored.rbegin(); it != stored.rend(); ++it) back.emplace_back(it->second, it->first);
-    return Playable(back, level.GetReadyEnds()) ? back : stored;
+    return back;
 }
 
 // A move that changes no tangle: a rope end to a free neighbouring peg, crossing nothing.
@@ -111,10 +97,12 @@ TEST(BoardPlay, ATiedLevelIsWonOnItsLastStepOrLost) {
         const std::vector<Move> solution = Solution(level);
         const int idle = c.solve ? (c.spendSpareFirst ? level.maxStep - static_cast<int>(solution.size()) : 0)
                                  : level.maxStep;
+        // Idle moves in pairs, there and back, so the solution still starts from the tied layout.
+        std::optional<Move> last;
         for (int k = 0; k < idle; ++k) {
-            const auto move = IdleMove(play.State());
-            ASSERT_TRUE(move) << c.name;
-            play.Drag(*move);
+            last = k % 2 == 1 ? Move{last->second, last->first} : IdleMove(play.State());
+            ASSERT_TRUE(last) << c.name;
+            play.Drag(*last);
         }
         int used = idle;
         if (c.solve) {
