@@ -2,7 +2,7 @@
 // to drop it on; the first drop ends the tutorial.
 #pragma once
 
-#include "game/guide/guide_level_pane.h"
+#include "game/puzzle/guide/guide_level_pane.h"
 
 namespace Morvane::UI {
 

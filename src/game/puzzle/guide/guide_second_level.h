@@ -2,7 +2,7 @@
 // until the player drops a rope end.
 #pragma once
 
-#include "game/guide/guide_level_pane.h"
+#include "game/puzzle/guide/guide_level_pane.h"
 
 namespace Morvane::UI {
 

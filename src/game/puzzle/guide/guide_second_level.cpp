@@ -1,11 +1,11 @@
-#include "game/guide/guide_second_level.h"
+#include "game/puzzle/guide/guide_second_level.h"
 
 #include <algorithm>
 
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "game/data/game_config_mgr.h"
-#include "game/guide/guide_mgr.h"
+#include "game/puzzle/guide/guide_mgr.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {

@@ -12,10 +12,10 @@
 #include "engine/scene/engine.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
-#include "game/guide/guide_first_level.h"
-#include "game/guide/guide_mgr.h"
-#include "game/guide/guide_second_level.h"
 #include "game/puzzle/battle_mgr.h"
+#include "game/puzzle/guide/guide_first_level.h"
+#include "game/puzzle/guide/guide_mgr.h"
+#include "game/puzzle/guide/guide_second_level.h"
 #include "game/puzzle/ped.h"
 #include "tools/playtest/driver.h"
 

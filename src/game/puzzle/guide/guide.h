@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/object.h"
-#include "game/guide/guide_mgr.h"
+#include "game/puzzle/guide/guide_mgr.h"
 #include "game/ui/ui_base_page.h"
 
 namespace Morvane {

@@ -1,12 +1,12 @@
-#include "game/guide/register_guide.h"
+#include "game/puzzle/guide/register_guide.h"
 
 #include "engine/scene/type_info.h"
-#include "game/guide/guide.h"
-#include "game/guide/guide_douyin_record.h"
-#include "game/guide/guide_douyin_share.h"
-#include "game/guide/guide_first_level.h"
-#include "game/guide/guide_mgr.h"
-#include "game/guide/guide_second_level.h"
+#include "game/puzzle/guide/guide.h"
+#include "game/puzzle/guide/guide_douyin_record.h"
+#include "game/puzzle/guide/guide_douyin_share.h"
+#include "game/puzzle/guide/guide_first_level.h"
+#include "game/puzzle/guide/guide_mgr.h"
+#include "game/puzzle/guide/guide_second_level.h"
 
 namespace Morvane {
 

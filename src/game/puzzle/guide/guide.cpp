@@ -1,4 +1,4 @@
-#include "game/guide/guide.h"
+#include "game/puzzle/guide/guide.h"
 
 #include "engine/scene/log.h"
 #include "game/core/audio_mgr.h"

@@ -1,8 +1,8 @@
-#include "game/guide/guide_douyin_record.h"
+#include "game/puzzle/guide/guide_douyin_record.h"
 
 #include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
-#include "game/guide/guide_mgr.h"
+#include "game/puzzle/guide/guide_mgr.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane::UI {

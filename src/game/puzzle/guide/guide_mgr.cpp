@@ -1,4 +1,4 @@
-#include "game/guide/guide_mgr.h"
+#include "game/puzzle/guide/guide_mgr.h"
 
 #include "game/data/data_mgr.h"
 #include "game/data/record_mgr.h"

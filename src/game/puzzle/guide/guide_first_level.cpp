@@ -1,8 +1,8 @@
-#include "game/guide/guide_first_level.h"
+#include "game/puzzle/guide/guide_first_level.h"
 
 #include "engine/scene/log.h"
 #include "game/data/game_config_mgr.h"
-#include "game/guide/guide_mgr.h"
+#include "game/puzzle/guide/guide_mgr.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {

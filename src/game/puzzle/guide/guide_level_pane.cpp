@@ -1,4 +1,4 @@
-#include "game/guide/guide_level_pane.h"
+#include "game/puzzle/guide/guide_level_pane.h"
 
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
@@ -6,7 +6,7 @@
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/record_mgr.h"
-#include "game/guide/guide_mgr.h"
+#include "game/puzzle/guide/guide_mgr.h"
 #include "game/ui/ui_event.h"
 #include "game/ui/ui_mgr.h"
 
