@@ -15,6 +15,7 @@
 #include "game/meta/no_ad.h"
 #include "game/meta/off_line_gold.h"
 #include "game/meta/setting.h"
+#include "game/meta/store/store.h"
 #include "game/meta/treasure_mgr.h"
 
 namespace Morvane {
@@ -35,6 +36,7 @@ void RegisterMetaComponents() {
     marrow::Registry::Add<UI::ChallengePop>();
     marrow::Registry::Add<UI::Challenge>();
     marrow::Registry::Add<UI::Map>();
+    marrow::Registry::Add<UI::Store>();
 }
 
 }  // namespace Morvane
