@@ -263,5 +263,104 @@ TEST_F(MetaScenarioTest, GiftBoxCupAndChallengeRetriesSurviveARestart) {
     EXPECT_EQ(record().Challenge().GetChallengeInfo(1).state, played.state);
 }
 
+TEST_F(MetaScenarioTest, StoreBuysRollsAndDressesTheLiveBoard) {
+    Start();
+    record().Level().levelNow = 2;
+    record().Account().gold = 20000;
+    SaveRecord();
+    Start();
+    Run("tap Map/btnDress");
+    Run("wait 2");
+    ASSERT_EQ(Pages(), std::vector<std::string>{"Store"});
+    for (int type = 0; type < Record::Store::kDressTypeCount; ++type) EXPECT_TRUE(BoardWears(type)) << type;
+
+    // One purchase in each type, at the rising prices; the roll ends on the prize, which is worn.
+    const int prices[] = {200, 1000, 1500, 2000};
+    std::int64_t gold = record().Account().gold;
+    for (int type = 0; type < Record::Store::kDressTypeCount; ++type) {
+        if (type > 0) Run("tap btnDressMode" + std::to_string(type + 1));
+        Run("tap Store/bg/btnUnlock");
+        gold -= prices[type];
+        EXPECT_EQ(record().Account().gold, gold);
+        EXPECT_EQ(record().Store().GetLockItemCount(type), 4) << type;
+        Run("tap Store/bg/btnClose");  // refused while the roll runs
+        EXPECT_EQ(Pages(), std::vector<std::string>{"Store"});
+        Run("wait 2.5");
+        const int prize = record().Store().GetEquip(type);
+        EXPECT_NE(prize, 0) << type;
+        EXPECT_TRUE(record().Store().IsUnlock(type, prize)) << type;
+        EXPECT_TRUE(BoardWears(type)) << type;
+    }
+
+    // A tab changed during a roll: the prize is worn in the type it was bought in.
+    Run("tap btnDressMode1");
+    const int backgroundBefore = record().Store().GetEquip(DressingConfig::kBackground);
+    Run("tap Store/bg/btnUnlock");
+    Run("wait 0.3");
+    Run("tap btnDressMode2");
+    Run("wait 2.5");
+    EXPECT_EQ(record().Store().GetLockItemCount(DressingConfig::kRope), 3);
+    EXPECT_EQ(record().Store().GetEquip(DressingConfig::kBackground), backgroundBefore);
+    const int rope = record().Store().GetEquip(DressingConfig::kRope);
+    EXPECT_TRUE(record().Store().IsUnlock(DressingConfig::kRope, rope));
+    EXPECT_TRUE(BoardWears(DressingConfig::kRope));
+
+    // Skin 0, owned from the start, is worn again at a tap; locked skins take no tap.
+    Run("tap containerBg/item1/btn_bg");
+    EXPECT_EQ(record().Store().GetEquip(DressingConfig::kBackground), 0);
+    EXPECT_TRUE(BoardWears(DressingConfig::kBackground));
+    int lockedTaps = 0;
+    for (int i = 1; i <= 6; ++i) {
+        if (!record().Store().IsUnlock(DressingConfig::kBackground, i - 1))
+            lockedTaps += HasControl("containerBg/item" + std::to_string(i) + "/btn_bg") ? 1 : 0;
+    }
+    EXPECT_EQ(lockedTaps, 0);
+    EXPECT_TRUE(State()["problems"].empty()) << State()["problems"].dump();
+    Run("tap Store/bg/btnClose");
+    Run("wait 3");
+    EXPECT_EQ(State()["scene"], "Map");
+
+    int worn[Record::Store::kDressTypeCount];
+    for (int type = 0; type < Record::Store::kDressTypeCount; ++type)
+        worn[type] = record().Store().GetEquip(type);
+    Start();
+    Run("tap Map/btnDress");
+    Run("wait 2");
+    for (int type = 0; type < Record::Store::kDressTypeCount; ++type) {
+        EXPECT_EQ(record().Store().GetEquip(type), worn[type]) << type;
+        EXPECT_TRUE(BoardWears(type)) << type;
+    }
+    EXPECT_EQ(record().Account().gold, gold - 3000);
+}
+
+TEST_F(MetaScenarioTest, CapsulesAndSoundSurviveARestart) {
+    Start();
+    record().Level().levelNow = 2;
+    SaveRecord();
+    Start();
+    auto items = [this] {
+        int count = 0;
+        for (const auto& [name, n] : record().Item().items) count += n;
+        return count;
+    };
+    Run("tap Map/btnGacha");
+    TapWhenThere("Gacha/bg/btnAd");
+    WatchVideo();
+    // The prize is shown until it is collected; the button takes a tap once the capsule is out.
+    for (int i = 0; i < 20 && !HasControl("Gacha/bg/btnBack"); ++i) {
+        if (HasControl("paneGet/btnGet")) Run("tap paneGet/btnGet");
+        Run("wait 0.5");
+    }
+    EXPECT_EQ(items(), 1);
+    Run("tap Gacha/bg/btnBack");
+    Run("tap Map/btnSetting");
+    Run("tap btnSound");
+    Run("tap Setting/bg/btnClose");
+    EXPECT_TRUE(record().Config().isMute);
+    Start();
+    EXPECT_TRUE(record().Config().isMute);
+    EXPECT_EQ(items(), 1);
+}
+
 }  // namespace
 }  // namespace Morvane
