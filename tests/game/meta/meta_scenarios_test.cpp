@@ -29,14 +29,6 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-// Until the shipped levels replace the test levels in assets/, the tests play them from beside the
-// level tool; once they have moved there this overlay is no longer found and not needed.
-std::vector<fs::path> LevelOverlay() {
-    const fs::path shipped = fs::path(DUNMARROW_SOURCE_DIR) / "tools/levels/shipped";
-    if (fs::exists(shipped / "LevelsChallenge")) return {shipped};
-    return {};
-}
-
 class MetaScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,7 +46,6 @@ protected:
         driver_.reset();
         dunmarrow::playtest::Options options;
         options.dataDir = dataDir_;
-        options.assets = LevelOverlay();
         options.width = width;
         options.height = height;
         height_ = height;
