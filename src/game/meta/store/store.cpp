@@ -239,7 +239,6 @@ void Store::UpdateBtns() {
     const int price = GetUnlockGold();
     Record::MyRecord& record = _recordMgr->Record();
     if (textGold) textGold->SetText(Signed('-', price));
-    if (textGoldNow) textGoldNow->SetText(std::to_string(record.Account().gold));
     SetAvailable(btnUnlock.get(), record.Account().GoldEnough(price));
     AdMgr* ads = AdMgr::Instance();
     const bool video = ads != nullptr && ads->HasVideo() && !ads->IsInCd(AdMgr::SceneId::free_gold);
@@ -294,7 +293,12 @@ void Store::ShowRollStep(int skin) {
 }
 
 void Store::Update() {
-    if (textGoldNow) textGoldNow->SetText(std::to_string(_recordMgr->Record().Account().gold));
+    // Gold also changes from outside the page (a watched video), so the counter follows the record.
+    const std::int64_t gold = _recordMgr->Record().Account().gold;
+    if (textGoldNow && gold != shownGold_) {
+        shownGold_ = gold;
+        textGoldNow->SetText(std::to_string(gold));
+    }
     if (!isGachaing) return;
     const double elapsed = marrow::Time::time() - gachaStartTime;
     const int k = static_cast<int>(gachaList.size()) - 1 - static_cast<int>(std::floor(elapsed / gachaGap));

@@ -7,6 +7,7 @@
 // again, so the board behind the page is the preview.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ protected:
 
 private:
     void ShowRollStep(int skin);
+    std::int64_t shownGold_ = -1;  // the gold the counter shows
     marrow::Object* Item(std::vector<marrow::Ref<marrow::Object>>& list, const std::string& tmpl,
                          marrow::Object* parent, int index);
 };
