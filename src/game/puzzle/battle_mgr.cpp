@@ -28,6 +28,7 @@
 #include "game/puzzle/battle_rules.h"
 #include "game/puzzle/braid/untangle_judge.h"
 #include "game/puzzle/camera_mover.h"
+#include "game/puzzle/guide/guide_mgr.h"
 #include "game/puzzle/joint_system_up_point.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/puzzle/line_ctrl_piont.h"
@@ -177,6 +178,7 @@ void BattleMgr::Listen(bool add) {
     on(GameEvent::GET_ENDPEDS, Bind(this, &BattleMgr::GetEndPeds));
     on(GameEvent::SCISSORS_CHOICE_ROPE, Bind(this, &BattleMgr::ScissorsChoiceRope));
     on(GameEvent::ADD_END_PED, Bind(this, &BattleMgr::AddEndPed));
+    ListenEditor(add);
 }
 
 // ---- Set-up ----
@@ -246,7 +248,7 @@ void BattleMgr::ResetLevel() {
 
     ResetLineCtrlMaterial();
     BlackBoard::RopeCountInit = BlackBoard::RopeCountLeft = static_cast<int>(initStarts.size());
-    UpdateUIStep();
+    UpdateGenLevelUI();
 
     LevelMgr* level = LevelMgr::Instance();
     RecordMgr* record = RecordMgr::Instance();
@@ -830,6 +832,11 @@ void BattleMgr::AddStep(int number) {
 }
 
 void BattleMgr::JumpLevel() {
+    // Skipping a tutorial's level ends its tutorial for good.
+    const LevelMgr* level = LevelMgr::Instance();
+    if (level != nullptr && (level->levelIndex == 1 || level->levelIndex == 2)) {
+        if (GuideMgr* guide = GuideMgr::Instance()) guide->GuideOver();
+    }
     BlackBoard::IsJumpLevel = true;
     CheckGameOver("ropeReleased");
 }
