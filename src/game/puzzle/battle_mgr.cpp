@@ -651,6 +651,9 @@ void BattleMgr::ReleaseRope(int ropeIndex) {
         rope->ClearPins();
         rope->PinTo(rope->LastParticle(), *up);
     }
+    if (marrow::Object* puff = up->Find("shengtop")) {
+        if (auto* effect = puff->Get<marrow::ParticleSystem>()) effect->Play(true);
+    }
     LineCtrlPiont* end = GetLineCtrlById(info->startPedIndex);
     if (end != nullptr) {
         std::erase_if(lineCtrls, [end](const marrow::Ref<LineCtrlPiont>& p) { return p.get() == end; });
