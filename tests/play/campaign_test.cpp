@@ -21,7 +21,7 @@ namespace dunmarrow::play {
 namespace {
 
 constexpr int kPastTheLast = 166;              // the campaign ends when this level is reached
-constexpr int kRestartEvery = 40;              // levels won between restarts of the app
+constexpr int kRestartEvery = 37;  // wins between restarts; off the tens, where a win unlocks a challenge
 constexpr double kScreenSeconds = 30;          // game time a screen may take to offer a way on
 constexpr long kMemorySlackBytes = 16L << 20;  // resident memory a late screen may hold beyond an early one
 constexpr int kWarmUpWins = 12;                // wins into a run of the app before the early look at the map
