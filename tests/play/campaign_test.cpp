@@ -20,10 +20,11 @@
 namespace dunmarrow::play {
 namespace {
 
-constexpr int kPastTheLast = 166;              // the campaign ends when this level is reached
-constexpr int kRestartEvery = 37;  // wins between restarts; off the tens, where a win unlocks a challenge
-constexpr double kScreenSeconds = 30;          // game time a screen may take to offer a way on
+constexpr int kPastTheLast = 166;      // the campaign ends when this level is reached
+constexpr int kRestartEvery = 37;      // wins between restarts; off the tens, where a win unlocks a challenge
+constexpr double kScreenSeconds = 30;  // game time a screen may take to offer a way on
 constexpr long kMemorySlackBytes = 16L << 20;  // resident memory a late screen may hold beyond an early one
+constexpr int kSettleLooks = 8;                // half-second looks for a board's objects to hold still
 constexpr int kWarmUpWins = 12;                // wins into a run of the app before the early look at the map
 
 // Resident memory, once the heap has handed back what it holds free (the plans' searches).
@@ -139,13 +140,27 @@ private:
         mode_ = state["mode"].get<int>();
         // The same board again in this run of the app: the same objects, no more memory.
         const void* data = Morvane::GameConfigMgr::Instance()->GetLevelData(level_, mode_);
-        marrow::Engine& engine = marrow::Engine::Current();
-        const Sample now{ActiveObjects(engine.persistentScene()) + ActiveObjects(engine.activeScene()),
-                         ResidentBytes()};
+        const Sample now = Settled();
         if (auto [seen, first] = boards_.emplace(data, now); !first)
             repeats.push_back({"board of level " + std::to_string(level_), seen->second, now});
         if (!player_->PlayBoard()) faults.push_back("no plan freed level " + std::to_string(level_));
         player_->Do("wait 1");
+    }
+
+    // The objects on screen once they hold still (the last screen's effects play out), and memory.
+    Sample Settled() {
+        marrow::Engine& engine = marrow::Engine::Current();
+        auto count = [&] {
+            return ActiveObjects(engine.persistentScene()) + ActiveObjects(engine.activeScene());
+        };
+        int objects = count();
+        for (int look = 0; look < kSettleLooks; ++look) {
+            player_->Do("wait 0.5");
+            const int again = count();
+            if (again == objects) break;
+            objects = again;
+        }
+        return {objects, ResidentBytes()};
     }
 
     bool Claim(const Json& state) {
