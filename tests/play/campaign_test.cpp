@@ -36,9 +36,11 @@ long ResidentBytes() {
     return resident * ::sysconf(_SC_PAGESIZE);
 }
 
-// The map with nothing over it, as a player sees it between levels.
+// The map with nothing over it but a tutorial's pointer, as a player sees it between levels.
 bool OnBareMap(const Json& state) {
-    return state["pages"] == Json::array({"Map"});
+    for (const Json& page : state["pages"])
+        if (page != "Map" && page != "Guide") return false;
+    return Player::HasPage(state, "Map");
 }
 
 int ActiveObjects(const marrow::Object& object) {
