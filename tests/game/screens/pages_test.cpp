@@ -1,6 +1,7 @@
 // The pages through the driver: the board's part is played by the test (UI messages, blackboard,
 // page opens), the player's by taps.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,8 @@ protected:
     void SetUp() override {
         // The map scene is another part's: an empty one stands in for it.
         static const std::filesystem::path assets = [] {
-            const auto dir = std::filesystem::temp_directory_path() / "dunmarrow_pages_test_assets";
+            const auto dir = std::filesystem::temp_directory_path() /
+                             ("dunmarrow_pages_test_assets_" + std::to_string(::getpid()));
             std::filesystem::create_directories(dir / "scenes");
             std::ofstream(dir / "scenes" / "Map.json") << R"({"objects": []})";
             return dir;
