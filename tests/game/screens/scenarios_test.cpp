@@ -115,13 +115,29 @@ public:
         Run("wait 0.2");
     }
 
-    // Undoes the stored scramble of the level being played.
-    void Solve() {
+    // The moves that solve the level being played: the stored scramble undone. Older levels store
+    // the solution itself; the first move that the layout allows tells which.
+    std::vector<std::pair<int, int>> Solution() {
         const Morvane::LevelData* data = LevelData();
-        ASSERT_NE(data, nullptr);
-        for (std::size_t i = data->stepsFrom.size(); i-- > 0;) {
+        std::vector<std::pair<int, int>> moves;
+        if (data == nullptr || data->stepsFrom.empty()) return moves;
+        for (std::size_t i = data->stepsFrom.size(); i-- > 0;)
+            moves.emplace_back(data->stepsTo[i], data->stepsFrom[i]);
+        const Json pegs = State()["pegs"];
+        const auto [from, to] = moves.front();
+        if (pegs[from]["post"].is_null() || !pegs[to]["post"].is_null()) {
+            moves.clear();
+            for (std::size_t i = 0; i < data->stepsFrom.size(); ++i)
+                moves.emplace_back(data->stepsFrom[i], data->stepsTo[i]);
+        }
+        return moves;
+    }
+    void Solve() {
+        const auto moves = Solution();
+        ASSERT_FALSE(moves.empty());
+        for (const auto& [from, to] : moves) {
             if (State()["battle"] != "Playing") break;  // the last ropes may come free early
-            Run("drag " + std::to_string(data->stepsTo[i]) + " " + std::to_string(data->stepsFrom[i]));
+            Run("drag " + std::to_string(from) + " " + std::to_string(to));
             Run("wait 1");
         }
     }
@@ -129,8 +145,8 @@ public:
     // peg, or comes back from the peg it went to.
     void WrongMove() {
         const Json pegs = State()["pegs"];
-        const Morvane::LevelData* data = LevelData();
-        const int avoid = data != nullptr && !data->stepsTo.empty() ? data->stepsTo.back() : -1;
+        const auto moves = Solution();
+        const int avoid = moves.empty() ? -1 : moves.front().first;
         std::optional<int> from, to;
         if (lastWrong_ && !pegs[*lastWrong_]["post"].is_null()) from = *lastWrong_;
         for (int i = 0; i < static_cast<int>(pegs.size()); ++i) {
