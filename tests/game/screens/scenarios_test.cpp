@@ -71,6 +71,7 @@ public:
         options.dataDir = std::move(dataDir);
         options.width = width;
         options.height = height;
+        height_ = height;
         options.assets = {ChallengeAssets()};
         driver_ = std::make_unique<dunmarrow::playtest::Driver>(options);
     }
@@ -88,7 +89,8 @@ public:
         return std::find(pages.begin(), pages.end(), page) != pages.end();
     }
     bool HasControl(const std::string& suffix) {
-        for (const Json& c : State()["controls"]) {
+        const Json state = State();
+        for (const Json& c : state["controls"]) {
             const std::string path = c["path"];
             if (path.ends_with(suffix)) return true;
         }
@@ -170,14 +172,36 @@ public:
     }
 
     int Gold() { return State()["gold"]; }
+    // A world point as the driver speaks of screen places: pixels from the top-left.
+    glm::vec2 ScreenOf(const Json& p) const {
+        const glm::vec3 s = marrow::Camera::main()->WorldToScreenPoint(glm::vec3(p[0], p[1], p[2]));
+        return {s.x, static_cast<float>(height_) - s.y};
+    }
+    int RopesInPlay() {
+        const Json state = State();
+        return static_cast<int>(std::count_if(state["ropes"].begin(), state["ropes"].end(),
+                                              [](const Json& r) { return r["state"] == "Inited"; }));
+    }
+    // The middle of the first rope still in play.
+    glm::vec2 RopeMiddle() {
+        const Json state = State();
+        for (const Json& rope : state["ropes"]) {
+            if (rope["state"] == "Inited" && !rope["points"].empty())
+                return ScreenOf(rope["points"][rope["points"].size() / 2]);
+        }
+        ADD_FAILURE() << "no rope in play";
+        return {};
+    }
     int PegsShown() {
         int shown = 0;
-        for (const Json& p : State()["pegs"]) shown += p["hidden"].get<bool>() ? 0 : 1;
+        const Json state = State();
+        for (const Json& p : state["pegs"]) shown += p["hidden"].get<bool>() ? 0 : 1;
         return shown;
     }
     Json Layout() {
         Json posts = Json::array();
-        for (const Json& p : State()["pegs"]) posts.push_back(p["post"]);
+        const Json state = State();
+        for (const Json& p : state["pegs"]) posts.push_back(p["post"]);
         return posts;
     }
 
@@ -191,6 +215,7 @@ private:
 
     std::unique_ptr<dunmarrow::playtest::Driver> driver_;
     std::optional<int> lastWrong_;
+    int height_ = 0;
 };
 
 class ScenariosTest : public ::testing::Test {
@@ -292,6 +317,10 @@ TEST_F(ScenariosTest, RestartsSkipAndItems) {
     const int maxStep = g.State()["maxStep"];
     auto playing = [&] { return g.State()["battle"] == "Playing"; };
 
+    auto& items = Morvane::RecordMgr::Instance()->Record().Item();
+    for (const auto type : {Morvane::ItemType::Scissors, Morvane::ItemType::EndPed, Morvane::ItemType::Undo})
+        items.items[std::string(Morvane::ItemTypeName(type))] = 1;
+
     // The first restart is free, the next one is paid by a video.
     g.WrongMove();
     EXPECT_EQ(g.State()["stepLeft"], maxStep - 1);
@@ -303,11 +332,7 @@ TEST_F(ScenariosTest, RestartsSkipAndItems) {
     g.WatchVideo();
     ASSERT_TRUE(g.WaitFor([&] { return playing() && g.State()["stepLeft"] == maxStep; }, 6));
 
-    // Items, each owned and then by video.
-    auto& items = Morvane::RecordMgr::Instance()->Record().Item();
-    for (const auto type : {Morvane::ItemType::Scissors, Morvane::ItemType::EndPed, Morvane::ItemType::Undo})
-        items.items[std::string(Morvane::ItemTypeName(type))] = 1;
-    g.Run("wait 0.3");
+    // Items, each owned (one of each, shown from the next restart on) and then by video.
     for (const bool video : {false, true}) {
         SCOPED_TRACE(video ? "by video" : "owned");
         const std::string button = video ? "/btnAd" : "/btnItem";
@@ -327,13 +352,17 @@ TEST_F(ScenariosTest, RestartsSkipAndItems) {
         EXPECT_EQ(g.State()["battle"], "UsingItem");
         EXPECT_EQ(items.GetItemCount(Morvane::ItemType::Scissors), 0);
         // The scissors cut the rope picked next.
-        const Json peg = g.State()["pegs"][g.Layout()[0].is_null() ? 1 : 0]["screen"];
-        g.Run("press " + std::to_string(peg[0].get<int>()) + " " + std::to_string(peg[1].get<int>()));
+        const int ropes = g.RopesInPlay();
+        const glm::vec2 onRope = g.RopeMiddle();
+        g.Run("press " + std::to_string(static_cast<int>(onRope.x)) + " " +
+              std::to_string(static_cast<int>(onRope.y)));
         g.Run("release");
         EXPECT_TRUE(g.WaitFor(playing, 2));
-        // The next round starts afresh.
+        EXPECT_EQ(g.RopesInPlay(), ropes - 1) << "scissors";
+        if (video) break;
+        // The next round starts afresh, with nothing left in stock.
         g.Run("tap btnReset");
-        if (!video) g.WatchVideo();
+        g.WatchVideo();
         ASSERT_TRUE(g.WaitFor([&] { return playing() && g.State()["stepLeft"] == maxStep; }, 6));
         g.Run("wait 0.6");
     }
@@ -424,10 +453,6 @@ TEST(LayoutTest, NoControlCoversTheBoard) {
             }
             return "";
         };
-        auto screenOf = [&](const Json& p) {
-            const glm::vec3 s = marrow::Camera::main()->WorldToScreenPoint(glm::vec3(p[0], p[1], p[2]));
-            return glm::vec2(s.x, static_cast<float>(size.height) - s.y);
-        };
         const int levels =
             std::min<int>(7, static_cast<int>(Morvane::GameConfigMgr::Instance()->LeveDatas.size()));
         for (int level = 1; level <= levels; ++level) {
@@ -445,7 +470,7 @@ TEST(LayoutTest, NoControlCoversTheBoard) {
             }
             for (const Json& rope : state["ropes"]) {
                 for (const Json& p : rope["points"]) {
-                    const glm::vec2 s = screenOf(p);
+                    const glm::vec2 s = g.ScreenOf(p);
                     const std::string over = covered(controls, s.x, s.y, 0);
                     EXPECT_EQ(over, "") << "rope " << rope["post"];
                     if (!over.empty()) break;
@@ -455,9 +480,10 @@ TEST(LayoutTest, NoControlCoversTheBoard) {
             const Json at = state["pegs"][lift]["screen"];
             g.Run("press " + std::to_string(at[0].get<int>()) + " " + std::to_string(at[1].get<int>()));
             g.Run("wait 0.4");
-            for (const Json& rope : g.State()["ropes"]) {
+            const Json lifted = g.State();
+            for (const Json& rope : lifted["ropes"]) {
                 if (rope["post"] != state["pegs"][lift]["post"] || rope["points"].empty()) continue;
-                const glm::vec2 end = screenOf(rope["points"][0]);
+                const glm::vec2 end = g.ScreenOf(rope["points"][0]);
                 EXPECT_EQ(covered(controls, end.x, end.y, reach), "") << "lifted end";
             }
             g.Run("release");
