@@ -275,6 +275,27 @@ TEST_F(ScenariosTest, FirstWinsArePaidPlainlyAndByVideoAndSaved) {
     const int total = g.Gold();
     EXPECT_EQ(total, plain + paid);
 
+    // A replay that brings no new star offers only "next", and pays nothing.
+    g.Run("level 1 0");
+    ASSERT_TRUE(g.WaitFor([&] { return g.State()["battle"] == "Playing"; }, 3));
+    g.Solve();
+    ASSERT_TRUE(g.WaitForPage("Settlement"));
+    g.Run("wait 1.5");
+    EXPECT_TRUE(g.HasControl("bg/btnNext"));
+    EXPECT_FALSE(g.HasControl("btnOk"));
+    EXPECT_FALSE(g.HasControl("btnAd"));
+    g.Run("tap bg/btnNext");
+    EXPECT_FALSE(g.Try("tap bg/btnNext"));
+    EXPECT_FALSE(g.IsOpen("Settlement"));
+    EXPECT_EQ(g.Gold(), total);
+
+    // Every tenth level carries a gift box, offered over the result page.
+    g.Run("level 10 0");
+    ASSERT_TRUE(g.WaitFor([&] { return g.State()["battle"] == "Playing"; }, 3));
+    g.Solve();
+    ASSERT_TRUE(g.WaitForPage("Settlement"));
+    EXPECT_TRUE(g.IsOpen("GiftBox"));
+
     // The gold is on disk: the next launch shows it.
     game_.reset();
     game_ = std::make_unique<Game>(dataDir_);
