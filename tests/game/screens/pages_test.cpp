@@ -1,5 +1,5 @@
-// The battle page's own clocks through the driver: the board's part is played by the test (UI
-// messages and the blackboard), the player's by taps. Whole runs are in scenarios_test.cpp.
+// The battle page's own clocks through the driver: the test stands in for the board (UI messages
+// and the blackboard) and taps as the player would. Whole runs are in scenarios_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
