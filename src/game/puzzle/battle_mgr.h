@@ -43,6 +43,8 @@ public:
     static void Describe(marrow::Describer<BattleMgr>& d);
 
     using Step = std::pair<int, int>;  // (from peg, to peg), from 0
+    // The layer of the rope objects: the scissors cast their ray against it alone.
+    static constexpr int kRopeLayer = 8;
 
     // Scene parts, found by name under the board's object when it wakes.
     marrow::Ref<marrow::Camera> mainCamera;
@@ -68,6 +70,7 @@ public:
     std::vector<Step> playerSteps;  // this attempt's moves
     bool isDoRecordMode = false;
     bool blueprintsReady = false;
+    float playStartTime = 0;  // real seconds at the end of the last set-up
 
     // Set-up.
     void ResetLevel();
@@ -106,6 +109,8 @@ public:
     void ScissorsChoiceRope();
     void CheckClickRope();
     void HighLightRopes(bool highLight);
+    // Click colliders of the ropes still in play, for the scissors' ray (added when missing).
+    void EnableRopeCollider(bool enable);
     void AddEndPed();
     void UnDoLevelStepPlayer();
     void UnDoLevelStep();
