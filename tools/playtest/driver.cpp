@@ -352,7 +352,12 @@ struct Driver::Session {
             [&] {
                 if (level == nullptr || engine->activeScene().name() != level->sceneId) return false;
                 const Morvane::BattleMgr* board = Board();
-                if (board == nullptr || Morvane::BlackBoard::BattleStateNow != Morvane::BattleState::Playing)
+                if (board == nullptr) return false;
+                // A timed challenge stands still, the game paused, until its start button is tapped.
+                const bool awaitingStart =
+                    Morvane::BlackBoard::BattleStateNow == Morvane::BattleState::Init &&
+                    engine->timeScale() == 0;
+                if (Morvane::BlackBoard::BattleStateNow != Morvane::BattleState::Playing && !awaitingStart)
                     return false;
                 return std::all_of(board->lineCtrls.begin(), board->lineCtrls.end(),
                                    [](const auto& end) { return end && !end->lifted(); });
