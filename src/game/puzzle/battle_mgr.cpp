@@ -177,6 +177,7 @@ void BattleMgr::Listen(bool add) {
     on(GameEvent::GET_ENDPEDS, Bind(this, &BattleMgr::GetEndPeds));
     on(GameEvent::SCISSORS_CHOICE_ROPE, Bind(this, &BattleMgr::ScissorsChoiceRope));
     on(GameEvent::ADD_END_PED, Bind(this, &BattleMgr::AddEndPed));
+    ListenEditor(add);
 }
 
 // ---- Set-up ----
@@ -246,7 +247,7 @@ void BattleMgr::ResetLevel() {
 
     ResetLineCtrlMaterial();
     BlackBoard::RopeCountInit = BlackBoard::RopeCountLeft = static_cast<int>(initStarts.size());
-    UpdateUIStep();
+    UpdateGenLevelUI();
 
     LevelMgr* level = LevelMgr::Instance();
     RecordMgr* record = RecordMgr::Instance();

@@ -71,6 +71,10 @@ public:
     bool isDoRecordMode = false;
     bool blueprintsReady = false;
     float playStartTime = 0;  // real seconds at the end of the last set-up
+    // The editor (battle_mgr_editor.cpp).
+    std::vector<Step> autoSteps;  // the replay queue, last entry first to play
+    int genStepMin = 1;           // the generator's fewest moves, kGenStepMin to kGenStepMax
+    int genStepCount = 0;         // moves generated so far
 
     // Set-up.
     void ResetLevel();
@@ -115,6 +119,21 @@ public:
     void UnDoLevelStepPlayer();
     void UnDoLevelStep();
 
+    // Editor: level generator, replay and layout (battle_mgr_editor.cpp).
+    static constexpr int kGenStepMin = 1;
+    static constexpr int kGenStepMax = 99;
+    static constexpr int kGenPegs = 5;                // the generator moves among the first five pegs
+    static constexpr float kReplayStartDelay = 0.9f;  // s of game time before the first replayed move
+    void UpdateGenLevelUI();
+    void GenLevelStep(int minStep);
+    void GenNextLevelStep();
+    void DoLevelStep();
+    void DoRecord();
+    void DoNextRecord();
+    void ApplyLevelStartEnds();
+    void SaveLevelStep() {}
+    void ResetLevelStep() {}
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -132,6 +151,8 @@ private:
     void SettleStars();
     void CheckNewChallengeLevel();
     void Listen(bool add);
+    void ListenEditor(bool add);
+    marrow::Routine DoNextRecordDelay();
     marrow::Routine OverVibrate();
     marrow::Routine OpenPageDelay(float time, int page);
     void NoStep() {}

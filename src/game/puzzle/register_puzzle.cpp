@@ -6,6 +6,7 @@
 #include "game/puzzle/battle_mgr.h"
 #include "game/puzzle/camera_mover.h"
 #include "game/puzzle/game_touch_mgr.h"
+#include "game/puzzle/gen_level.h"
 #include "game/puzzle/item_mgr.h"
 #include "game/puzzle/joint_system_up_point.h"
 #include "game/puzzle/level_mgr.h"
@@ -31,6 +32,7 @@ void RegisterPuzzleComponents() {
     marrow::Registry::Add<CameraMover>();
     marrow::Registry::Add<LevelMgr>();
     marrow::Registry::Add<ItemMgr>();
+    marrow::Registry::Add<UI::GenLevel>();
 }
 
 }  // namespace Morvane
