@@ -355,6 +355,7 @@ struct Driver::Session {
                 if (board == nullptr) return false;
                 // A timed challenge stands still, the game paused, until its start button is tapped.
                 const bool awaitingStart =
+                    level->levelMode == 1 && level->challengeMode == 1 &&
                     Morvane::BlackBoard::BattleStateNow == Morvane::BattleState::Init &&
                     engine->timeScale() == 0;
                 if (Morvane::BlackBoard::BattleStateNow != Morvane::BattleState::Playing && !awaitingStart)
