@@ -101,7 +101,7 @@ struct Driver::Session {
         engine = std::make_unique<marrow::Engine>(host->clock(), options.seed,
                                                   marrow::Assets::Default(options.assets));
         stage = std::make_unique<marrow::Stage>(*engine);
-        Morvane::Tools::AppManager::SetPlatformChoice(Morvane::Tools::PlatformChoice::Desktop);
+        Morvane::Tools::AppManager::SetPlatformChoice(options.platform);
         Morvane::StartGame(*engine, {options.dataDir});
     }
 
