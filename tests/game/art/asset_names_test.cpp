@@ -263,6 +263,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AssetNames,
                                            Case{"effect", Kind::Effect, 10}, Case{"term", Kind::Term, 150},
                                            Case{"material", Kind::Material, 100},
                                            Case{"template", Kind::Template, 100}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const ::testing::TestParamInfo<Case>& param) {
+                             return std::string(param.param.label);
+                         });
 
 }  // namespace
