@@ -1,5 +1,5 @@
 """The board's parts: face decals for the rope-end knobs, peg sockets, the base and the post bar."""
-from style import Doc, INK, GO, GOLD, WHITE, light, dark, solid, rrect, shine
+from style import Doc, INK, GO, GOLD, WHITE, light, dark, solid, rrect, shine, star_points
 import ui
 
 
@@ -80,6 +80,17 @@ def plank():
     return d
 
 
+def fx_star():
+    """A white star for particles: the effect tints it to its rope's colour, keeping the ink outline."""
+    s = 96
+    d = Doc(s, s)
+    pts = star_points(s / 2, s / 2 + 3, 42, 19)
+    d.add(solid('<polygon points="%s"/>' % pts, d.vgrad([(0, "#FFFFFF"), (0.6, "#F4F1F7"), (1, "#D9D2E3")], 8, 90),
+                5))
+    d.add(shine(36, 34, 9, 5, -30, 0.9))
+    return d
+
+
 def shadow_blob():
     d = Doc(128, 64)
     d.add('<ellipse cx="64" cy="32" rx="56" ry="22" fill="%s" opacity="0.35" filter="%s"/>' % (INK, d.blur(5)))
@@ -94,4 +105,5 @@ def build(reg):
     reg.add("board_base", "board", base(), [60, 50, 60, 40])
     reg.add("post_bar", "board", bar(), [36, 20, 36, 20])
     reg.add("shadow_blob", "board", shadow_blob())
+    reg.add("fx_star", "board", fx_star(), note="white, for particles that tint it")
     reg.add("board_plank", "board", plank(), note="the base of the board, on a quad facing the level camera")
