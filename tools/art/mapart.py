@@ -72,6 +72,19 @@ def bush():
     return d
 
 
+def tuft():
+    """A tuft of grass to dot the meadow: three blades in two greens, outlined, on a soft shadow."""
+    d = Doc(96, 64)
+    d.add('<ellipse cx="48" cy="56" rx="32" ry="6" fill="%s" opacity="0.18"/>' % INK)
+    blades = ('<path d="M22 56 C20 40 14 30 8 24 C22 28 32 40 36 56 Z"/>'
+              '<path d="M34 56 C36 34 42 18 50 8 C54 24 56 40 58 56 Z"/>'
+              '<path d="M56 56 C62 40 72 30 88 26 C80 34 74 44 72 56 Z"/>')
+    d.add(solid(blades, d.shade("#5BCB63", 8, 56, 0.35, 0.15), 4))
+    d.add('<path d="M46 20 C44 30 44 40 45 50" stroke="#FFFFFF" stroke-width="3" opacity="0.35" fill="none" '
+          'stroke-linecap="round"/>')
+    return d
+
+
 def hill():
     d = Doc(320, 150)
     d.add(solid('<path d="M8 146 C60 20 200 -10 312 146 Z"/>', d.shade("#86D67E", 10, 146, 0.3, 0.1), 5))
@@ -176,6 +189,7 @@ def build(reg):
     reg.add("map_star", "map", small_star(True))
     reg.add("map_star_empty", "map", small_star(False))
     reg.add("map_grass", "map", grass_tile(), note="tiles both ways")
+    reg.add("map_tuft", "map", tuft())
 
 
 def locked_cup():
