@@ -40,7 +40,7 @@ std::string Relative(const fs::path& path) {
     return fs::relative(path, PROJECT_DIR).generic_string();
 }
 
-// The last part of a template key: "bg/btnOk/Image.sprite" names the field "sprite".
+// The last segment of a template key: "bg/btnOk/Image.sprite" names the field "sprite".
 std::string FieldOf(const std::string& key) {
     const std::size_t cut = key.find_last_of("./");
     return cut == std::string::npos ? key : key.substr(cut + 1);
