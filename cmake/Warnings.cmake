@@ -33,10 +33,16 @@ function(dunmarrow_add_subfolders dir)
 endfunction()
 
 # Adds a GoogleTest program whose cases CTest lists one by one.
+# LABELS marks tests for CTest; "slow" ones (whole-game proofs over all levels) stay out of the
+# sanitizer run, which would take many minutes over them.
 function(dunmarrow_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE dunmarrow_options ${ARG_DEPENDS} GTest::gmock GTest::gtest_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    set(_properties ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    if(ARG_LABELS)
+        list(APPEND _properties LABELS "${ARG_LABELS}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_properties})
 endfunction()

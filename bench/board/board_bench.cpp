@@ -1,7 +1,7 @@
 // The cost of one whole frame of game logic (the engine's frame step: components, routines, rope
 // physics, tube meshes, the UI's layout) while a rope end is carried across a four-rope board, with
-// nothing drawn. The board is the real level scene with its tied blueprints (level 4); the rope end
-// of peg 0 goes to the free peg and back, by automatic moves, frame after frame.
+// nothing drawn. The board is the real level scene with its tied blueprints (level 10); the rope
+// end of peg 0 goes to the free peg and back, by automatic moves, frame after frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,7 +23,7 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 90;
-constexpr int kLevel = 4;
+constexpr int kLevel = 10;
 
 void BoardFrameDuringAMove(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "dunmarrow-bench-board";

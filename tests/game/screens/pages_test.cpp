@@ -280,8 +280,9 @@ TEST_F(PagesTest, ChallengeWinFirstAndRepeated) {
     EXPECT_EQ(Heard::loadMaps, 2);
 }
 
+// The replay loads the challenge for real: challenge 1 has a step limit, so no clock pauses the game.
 TEST_F(PagesTest, ChallengeLossBackToMapOrReplayByVideo) {
-    SetLevel(2, 1, 0);
+    SetLevel(1, 1, 0);
     UIMgr::Instance()->Close(UIPageId::Battle);
     UIMgr::Instance()->OpenWindow(UIPageId::ChallengeSettlementFail);
     Run("tap ChallengeSettlementFail/bg/btnAd");
