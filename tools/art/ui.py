@@ -55,6 +55,7 @@ def build(reg):
     reg.add("hud_pill", "ui", pill(220, 72, INK, 0.55), [36, 35, 36, 35])
     reg.add("hud_plate", "ui", plate(200, 120), [44, 52, 44, 44], note="light, to be tinted (red in step challenges)")
     reg.add("textfield", "ui", textfield(480, 88), [30, 30, 30, 30])
+    reg.add("spinner", "ui", spinner(128), note="waiting ring; turned by code")
     for name, c in [("gold", GOLD), ("sky", SKY), ("go", GO), ("stop", STOP)]:
         reg.add("ribbon_" + name, "ui", ribbon(560, 140, c), [120, 60, 120, 60])
     reg.add("tab_on", "ui", tab(180, 100, PAPER, True), [44, 20, 44, 44])
@@ -162,6 +163,20 @@ def textfield(w, h):
     clip = d.clip(rrect(4, 4, w - 8, h - 8, 22))
     d.add('<g clip-path="%s"><rect x="-10" y="-14" width="%d" height="30" rx="20" fill="none" stroke="%s" '
           'stroke-width="14" opacity="0.14" filter="%s"/></g>' % (clip, w + 20, INK, d.blur(3)))
+    return d
+
+
+def spinner(s, count=8):
+    """A ring of dots that fade around it, the brightest at the top: turning it reads as waiting."""
+    import math
+    d = Doc(s, s)
+    c, ring, r = s / 2, s / 2 - 16, 11
+    for i in range(count):
+        a = -math.pi / 2 + 2 * math.pi * i / count
+        x, y = c + ring * math.cos(a), c + ring * math.sin(a)
+        opacity = 1.0 - 0.8 * i / count
+        d.add('<g opacity="%.2f">%s</g>' % (opacity, solid('<circle cx="%.2f" cy="%.2f" r="%g"/>' % (x, y, r),
+                                                           WHITE, 3)))
     return d
 
 

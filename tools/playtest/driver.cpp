@@ -23,6 +23,9 @@
 #include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
 #include "game/platform/app_manager.h"
+#include "game/platform/real_name.h"
+#include "game/platform/real_name_mgr.h"
+#include "game/platform/real_name_ui_page_id.h"
 #include "game/puzzle/battle_mgr.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/puzzle/line_ctrl_piont.h"
@@ -134,17 +137,27 @@ struct Driver::Session {
         input.pointer = at;
         input.pointerHeld = true;
         input.pointerPressed = true;
+        TellDebugUi();
         Frame();
     }
     void Move(glm::vec2 at) {
         engine->input().pointer = at;
+        TellDebugUi();
         Frame();
     }
     void Release() {
         marrow::Input& input = engine->input();
         input.pointerHeld = false;
         input.pointerReleased = true;
+        TellDebugUi();
         Frame();
+    }
+    // The debug console's window sees the finger too (in frames that are drawn: run with --draw to
+    // click it).
+    void TellDebugUi() {
+        const marrow::Input& input = engine->input();
+        debugUi->SetPointer({input.pointer.x, static_cast<float>(options.height) - input.pointer.y},
+                            input.pointerHeld);
     }
 
     Json State() {
@@ -158,6 +171,16 @@ struct Driver::Session {
             }
         }
         state["pages"] = pages;
+        // The real-name pane on show, or null while that UI is hidden.
+        state["realName"] = nullptr;
+        if (Morvane::RealNameMgr* realName = Morvane::RealNameMgr::Instance()) {
+            const Morvane::UI::RealName* ui = realName->uiScript.get();
+            if (ui != nullptr && ui->object().activeInHierarchy()) {
+                for (const auto& [paneName, pane] : Morvane::EnumEntries(Morvane::RealNameUIPageId{})) {
+                    if (pane == ui->shownPane()) state["realName"] = std::string(paneName);
+                }
+            }
+        }
         if (Morvane::RecordMgr* record = Morvane::RecordMgr::Instance()) {
             state["levelNow"] = record->Record().Level().levelNow;
             state["gold"] = record->Record().Account().gold;
@@ -361,6 +384,8 @@ struct Driver::Session {
     }
 
     std::string Open(const std::string& name) {
+        // The real-name panes are no pages of the page manager: "RealName.Info" opens one of them.
+        if (name.starts_with(kRealNamePrefix)) return OpenRealNamePane(name.substr(kRealNamePrefix.size()));
         Morvane::UIPageId id{};
         bool known = false;
         for (const auto& [pageName, value] : Morvane::EnumEntries(Morvane::UIPageId{})) {
@@ -374,6 +399,20 @@ struct Driver::Session {
         if (ui == nullptr || ui->OpenDialog(id) == nullptr) return "page " + name + " cannot open";
         Frame();
         return "";
+    }
+
+    static constexpr std::string_view kRealNamePrefix = "RealName.";
+
+    std::string OpenRealNamePane(const std::string& name) {
+        for (const auto& [paneName, pane] : Morvane::EnumEntries(Morvane::RealNameUIPageId{})) {
+            if (paneName != name) continue;
+            Morvane::RealNameMgr* mgr = Morvane::RealNameMgr::Instance();
+            if (mgr == nullptr || !mgr->uiScript) return "the real-name UI cannot open";
+            mgr->OpenPage(pane);
+            Frame();
+            return "";
+        }
+        return "no real-name pane " + name;
     }
 };
 

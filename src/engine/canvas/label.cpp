@@ -20,7 +20,8 @@ void Label::Describe(Describer<Label>& d) {
         .Field("bestFit", &Label::bestFit)
         .Field("minSize", &Label::minSize)
         .Field("outlineColor", &Label::outlineColor)
-        .Field("outlineWidth", &Label::outlineWidth);
+        .Field("outlineWidth", &Label::outlineWidth)
+        .Field("personal", &Label::personal);
 }
 
 Font* Label::usedFont() const {
@@ -66,8 +67,8 @@ const TextLayout& Label::layout() {
     // Text must never spill out of its box: say so once for each text that does, so that a check of
     // the log finds the page to fix.
     if (!layout_.fits && box.z > 0 && box.w > 0)
-        LogWarning("Label '{}': \"{}\" does not fit its {}x{} box even at size {}", object().Path(), text,
-                   box.z, box.w, layout_.fontSize);
+        LogWarning("Label '{}': \"{}\" does not fit its {}x{} box even at size {}", object().Path(),
+                   personal ? std::string("(personal text)") : text, box.z, box.w, layout_.fontSize);
     return layout_;
 }
 
@@ -81,7 +82,7 @@ float Label::preferredWidth() {
 }
 
 std::string Label::ShownText() const {
-    return PlainText(text, richText);
+    return personal ? std::string() : PlainText(text, richText);
 }
 
 void Label::Fill(UiMeshBuilder& mesh) {

@@ -3,7 +3,7 @@
 // The text shrinks to fit its box by default (down to minSize), so it never overflows; a text that
 // does not fit even then is logged as a warning, once for each text and box. Glyphs are
 // asked from the font at the size they cover on screen, so they stay sharp at every scale. An outline
-// is drawn under the fill when outlineWidth is above 0.
+// is drawn under the fill when outlineWidth is above 0. A personal text is drawn and nothing else.
 #pragma once
 
 #include <string>
@@ -32,6 +32,9 @@ public:
     float minSize = 22;
     glm::vec4 outlineColor{0.231f, 0.184f, 0.290f, 1};  // ink
     float outlineWidth = 0;                             // canvas units
+    // The text is the player's personal data (a legal name, an ID number): it is drawn, but never
+    // listed (ShownText) and never quoted in a log line.
+    bool personal = false;
 
     void SetText(std::string value) override { text = std::move(value); }
 

@@ -106,6 +106,13 @@ bool DebugUiHost::ProcessEvent(const SDL_Event& event) {
     }
 }
 
+void DebugUiHost::SetPointer(glm::vec2 position, bool held) {
+    if (window_ != nullptr) return;  // the window's events say it
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = ImVec2(position.x, position.y);
+    io.MouseDown[0] = held;
+}
+
 void DebugUiHost::DrawFrame(glm::ivec2 size) {
     if (DebugGui::TakeFullScreenToggle() && window_) {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

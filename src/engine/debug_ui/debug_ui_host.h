@@ -39,6 +39,9 @@ public:
     bool ProcessEvent(const SDL_Event& event);
     // One overlay frame over the bound frame of the given pixel size.
     void DrawFrame(glm::ivec2 size);
+    // A host without a window tells the overlay where its pointer is (pixels from the top-left
+    // corner) and whether it is held; the next drawn frame sees it.
+    void SetPointer(glm::vec2 position, bool held);
 
 private:
     void Init();

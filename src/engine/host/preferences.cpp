@@ -92,8 +92,9 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() const {
     nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&doc, &key](const auto& v) { doc[key] = v; }, value);
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&doc, &key](const auto& v) { doc[key] = v; }, entry.second);
     }
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);

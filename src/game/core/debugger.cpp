@@ -64,8 +64,10 @@ void Debugger::SwitchCheat() {
 
 bool Debugger::keysBlocked() const {
     if (marrow::DebugGui::typing()) return true;
+    // A selected field that has finished editing takes no keys: they act again.
     marrow::Object* selected = marrow::UiSystem::Get().selected();
-    return selected != nullptr && selected->Get<marrow::InputField>() != nullptr;
+    const marrow::InputField* field = selected != nullptr ? selected->Get<marrow::InputField>() : nullptr;
+    return field != nullptr && field->isFocused();
 }
 
 std::string Debugger::ScreenShotName(const marrow::DateTime& local) {

@@ -45,8 +45,16 @@ void GameEntry::Start() {
     BlackBoard::LogoOver = false;
     Tools::AppManager::Init();
     Tools::AnalyticsManager::Login("");
-    // The compliance screens reach the platform and analytics through these (the certification
-    // request is not offered: it stays unset and is never answered).
+    // The compliance screens reach the platform and analytics through these (the platform's
+    // certification request is empty in this build: it is never answered).
+    ComplianceLinks::certifyRequest = [](const std::string& realName, const std::string& idNum,
+                                         CertifyCallback done) {
+        Tools::AppManager::RealNameCertifyRequest(
+            realName, idNum, [done = std::move(done)](int result, marrow::JsonView answer) {
+                done(static_cast<CertifyResult>(result),
+                     answer.IsNull() ? std::nullopt : std::optional(answer));
+            });
+    };
     ComplianceLinks::exitGame = &Tools::AppManager::ExitGame;
     ComplianceLinks::analytics = &AnalyticsUtil::RealNameAnalytics;
     ComplianceLinks::analyticsLogin = &Tools::AnalyticsManager::Login;

@@ -12,6 +12,7 @@
 #include "game/core/scene_mgr.h"
 #include "game/core/temp_pool_mgr.h"
 #include "game/core/test_helper.h"
+#include "game/core/ui_test.h"
 
 namespace Morvane {
 
@@ -26,6 +27,7 @@ void RegisterCoreComponents() {
     marrow::Registry::Add<MorvaneTemp::PoolMgr>();
     marrow::Registry::Add<Debugger>();
     marrow::Registry::Add<TestHelper>();
+    marrow::Registry::Add<UITest>();
     marrow::StateBehaviours::Add<AnimState>(std::string(AnimState::kName));
 }
 

@@ -31,9 +31,6 @@ void ComplianceLinks::Reset() {
     certifyRequest = nullptr;
     exitGame = nullptr;
     analytics = nullptr;
-    playSound = nullptr;
-    closeAndOpenLogo = nullptr;
-    closePage = nullptr;
     analyticsLogin = nullptr;
     openURL = nullptr;
 }

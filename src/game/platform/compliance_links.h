@@ -1,8 +1,8 @@
 // What the compliance screens (the real-name rules and panes, the consent page and the age notice)
-// need from parts of the game that start-up wires in: the platform facade's certification request,
-// exit and browser, analytics, sounds and the page manager. Each link is a plain
-// function; an unset link does nothing, which for the certification request is this
-// configuration's behaviour (the request is never answered).
+// need from the platform and analytics facades, which start-up wires in: the certification
+// request, exit, the browser and analytics (sounds and pages they reach directly through AudioMgr
+// and UIMgr). Each link is a plain function; an unset link does nothing, which for the
+// certification request is this configuration's behaviour (the request is never answered).
 //
 // Start-up sets them once per game; tests set fakes. GameStatics::ResetAll clears them.
 #pragma once
@@ -15,10 +15,6 @@
 #include "engine/scene/json_view.h"
 
 namespace Morvane {
-
-namespace UI {
-class UIBasePage;
-}
 
 // The transport result of a certification request; only Success (1) carries a usable answer.
 enum class CertifyResult : int { Failure = 0, Success = 1, NetworkError = 2, Timeout = 3 };
@@ -40,12 +36,6 @@ struct ComplianceLinks {
     static inline std::function<void(const std::string& scene, const std::string& result,
                                      const std::string& adult)>
         analytics;
-    // AudioMgr::PlaySound(clip name).
-    static inline std::function<void(const std::string& clip)> playSound;
-    // UIMgr::Close(page), then UIMgr::OpenWindow(UIPageId::Logo).
-    static inline std::function<void(UI::UIBasePage* page)> closeAndOpenLogo;
-    // UIMgr::Close(page).
-    static inline std::function<void(UI::UIBasePage* page)> closePage;
     // AnalyticsManager::Login(user id).
     static inline std::function<void(const std::string& userId)> analyticsLogin;
     // Opens an address in the system browser.

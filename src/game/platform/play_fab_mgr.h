@@ -18,7 +18,7 @@
 namespace Morvane {
 
 // Who logs in: the host's platform text ("android", "ios", anything else), device id and model.
-// The platform facade's device information fills it.
+// AppInfo, the platform facade's device information, fills it for the device the game runs on.
 struct DeviceIdentity {
     std::string platform;
     std::string deviceId;
@@ -39,9 +39,13 @@ public:
 
     // Sets the client's title id; the developer key is not used on a player's device.
     void Init(const std::string& titleId, const std::string& developerSecretKey);
-    // Logs in by device id, asking for the account information named in parameters (none: an
-    // empty set), then asks for the server time.
-    void Login(const DeviceIdentity& who, std::optional<std::vector<std::string>> parameters = std::nullopt);
+    // Logs in as this device (AppInfo's platform, device id and model, which AppMgr fills at
+    // start-up), asking for the account information named in parameters (none: an empty set), then
+    // asks for the server time.
+    void Login(std::optional<std::vector<std::string>> parameters = std::nullopt);
+    // The same for a device identity given by the caller.
+    void LoginAs(const DeviceIdentity& who,
+                 std::optional<std::vector<std::string>> parameters = std::nullopt);
     void GetServerTime();
     // Runs a cloud function with a text parameter; the play-stream event flag is set unless asked
     // otherwise.

@@ -1,32 +1,58 @@
 #include "game/platform/protocol_page.h"
 
 #include "engine/scene/log.h"
+#include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
+#include "game/platform/app_manager.h"
 #include "game/platform/compliance_links.h"
+#include "game/ui/ui_mgr.h"
 
 namespace Morvane::UI {
 
 void ProtocolPage::Describe(marrow::Describer<ProtocolPage>& d) {
-    d.Field("contractUrl", &ProtocolPage::contractUrl);
-    d.Field("privacyUrl", &ProtocolPage::privacyUrl);
-    d.Message("OnBtnOk", &ProtocolPage::OnBtnOk);
-    d.Message("OnBtnNo", &ProtocolPage::OnBtnNo);
-    d.Message("OnBtnContract", &ProtocolPage::OnBtnContract);
-    d.Message("OnBtnPrivacy", &ProtocolPage::OnBtnPrivacy);
+    d.Field("btnOk", &ProtocolPage::btnOk)
+        .Field("btnNo", &ProtocolPage::btnNo)
+        .Field("btnContract", &ProtocolPage::btnContract)
+        .Field("btnPrivacy", &ProtocolPage::btnPrivacy)
+        .Field("contractUrl", &ProtocolPage::contractUrl)
+        .Field("privacyUrl", &ProtocolPage::privacyUrl);
+}
+
+void ProtocolPage::Awake() {
+    _audioMgr = AudioMgr::Instance();
+    _uimgr = UIMgr::Instance();
+    _recordMgr = RecordMgr::Instance();
+    if (btnOk) btnOk->onClick.AddListener([this] { OnBtnOk(); });
+    if (btnNo) btnNo->onClick.AddListener([this] { OnBtnNo(); });
+    // Unset addresses are the deployment's, from the SDK settings (read when tapped: the settings
+    // are loaded after the pages are made).
+    if (btnContract) {
+        btnContract->onClick.AddListener([this] {
+            OpenURL(contractUrl.empty() ? Tools::AppManager::appConfigs().TermsOfServiceUrl : contractUrl);
+        });
+    }
+    if (btnPrivacy) {
+        btnPrivacy->onClick.AddListener([this] {
+            OpenURL(privacyUrl.empty() ? Tools::AppManager::appConfigs().PrivacyPolicyUrl : privacyUrl);
+        });
+    }
 }
 
 void ProtocolPage::Answer(bool agree) {
     marrow::Log::Write(marrow::LogLevel::Info, agree ? " ProtocolPage OnOkClick" : " ProtocolPage OnNoClick");
-    if (ComplianceLinks::playSound) ComplianceLinks::playSound("Button");
+    if (_audioMgr != nullptr) _audioMgr->PlaySound("Button");
     // Refusing does not stop the game: the refusal is only kept.
-    if (RecordMgr* records = RecordMgr::Instance()) {
-        Record::Account& account = records->Record().Account();
+    if (_recordMgr != nullptr) {
+        Record::Account& account = _recordMgr->Record().Account();
         account.firstLogin = false;
         account.agreeProtocol = agree;
-        records->Save();
+        _recordMgr->Save();
     }
     if (ComplianceLinks::analyticsLogin) ComplianceLinks::analyticsLogin("");
-    if (ComplianceLinks::closeAndOpenLogo) ComplianceLinks::closeAndOpenLogo(this);
+    if (_uimgr != nullptr) {
+        _uimgr->Close(this);
+        _uimgr->OpenWindow(UIPageId::Logo);
+    }
 }
 
 void ProtocolPage::OpenURL(const std::string& url) {

@@ -1,13 +1,20 @@
 // The consent page: the player agrees to the user agreement and privacy policy, or refuses;
 // either way the game goes on to the splash page, and the answer is kept in the record.
 //
-// The two addresses are deployment settings, set by the page's template.
+// The two addresses are deployment settings: the template's, else the SDK settings' (AppConfigs).
 #pragma once
 
 #include <string>
 
+#include "engine/canvas/button.h"
 #include "engine/scene/type_info.h"
 #include "game/ui/ui_base_page.h"
+
+namespace Morvane {
+class AudioMgr;
+class UIMgr;
+class RecordMgr;
+}  // namespace Morvane
 
 namespace Morvane::UI {
 
@@ -16,8 +23,12 @@ public:
     static constexpr std::string_view kTypeName = "Morvane.UI.ProtocolPage";
     static void Describe(marrow::Describer<ProtocolPage>& d);
 
-    std::string contractUrl;  // the user agreement's web page
-    std::string privacyUrl;   // the privacy policy's web page
+    marrow::Ref<marrow::Button> btnOk, btnNo, btnContract, btnPrivacy;
+    AudioMgr* _audioMgr = nullptr;
+    UIMgr* _uimgr = nullptr;
+    RecordMgr* _recordMgr = nullptr;
+    std::string contractUrl;  // the user agreement's web page; empty: AppConfigs.TermsOfServiceUrl
+    std::string privacyUrl;   // the privacy policy's web page; empty: AppConfigs.PrivacyPolicyUrl
     float time = 0;
 
     void OnOpen() override {}
@@ -25,12 +36,10 @@ public:
 
     void OnBtnOk() { Answer(true); }
     void OnBtnNo() { Answer(false); }
-    void OnBtnContract() { OpenURL(contractUrl); }
-    void OnBtnPrivacy() { OpenURL(privacyUrl); }
     void OpenURL(const std::string& url);
 
 protected:
-    void Awake() override {}
+    void Awake() override;
 
 private:
     void Answer(bool agree);

@@ -2,31 +2,30 @@
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
+#include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
 #include "game/platform/compliance_links.h"
 #include "game/platform/real_name_info.h"
 #include "game/platform/real_name_mgr.h"
 #include "game/platform/real_name_register.h"
 #include "game/platform/real_name_text.h"
+#include "game/ui/ui_mgr.h"
 
 namespace Morvane::UI {
-namespace {
-
-void PlayButtonSound() {
-    if (ComplianceLinks::playSound) ComplianceLinks::playSound("Button");
-}
-
-}  // namespace
 
 void RealName::Describe(marrow::Describer<RealName>& d) {
-    d.Field("waitingPage", &RealName::waitingPage);
-    d.Message("OnBtnRegisterSucc", &RealName::OnBtnRegisterSucc);
-    d.Message("OnBtnRegisterFail", &RealName::OnBtnRegisterFail);
-    d.Message("OnBtnTimeLimitOk", &RealName::OnBtnTimeLimitOk);
-    d.Message("OnBtnTimeLimitNo", &RealName::OnBtnTimeLimitNo);
+    d.Field("btnRegisterSucc", &RealName::btnRegisterSucc)
+        .Field("btnRegisterFail", &RealName::btnRegisterFail)
+        .Field("btnTimeLimitOk", &RealName::btnTimeLimitOk)
+        .Field("btnTimeLimitNo", &RealName::btnTimeLimitNo)
+        .Field("textTimeLimit1", &RealName::textTimeLimit1)
+        .Field("waitingPage", &RealName::waitingPage);
 }
 
 void RealName::Awake() {
+    _audioMgr = AudioMgr::Instance();
+    _uimgr = UIMgr::Instance();
+    _recordMgr = RecordMgr::Instance();
     panes.clear();
     for (const auto& [id, path] : kPanePaths) {
         marrow::Object* pane = object().Find(path);
@@ -36,6 +35,10 @@ void RealName::Awake() {
         }
         panes[id] = pane;
     }
+    if (btnRegisterSucc) btnRegisterSucc->onClick.AddListener([this] { OnBtnRegisterSucc(); });
+    if (btnRegisterFail) btnRegisterFail->onClick.AddListener([this] { OnBtnRegisterFail(); });
+    if (btnTimeLimitOk) btnTimeLimitOk->onClick.AddListener([this] { OnBtnTimeLimitOk(); });
+    if (btnTimeLimitNo) btnTimeLimitNo->onClick.AddListener([this] { OnBtnTimeLimitNo(); });
 }
 
 void RealName::ChangeMode(RealNameUIPageId pageId) {
@@ -47,11 +50,12 @@ void RealName::ChangeMode(RealNameUIPageId pageId) {
     marrow::Object* pane = it != panes.end() ? it->second.get() : nullptr;
     if (pane != nullptr) pane->SetActive(true);
     switch (pageId) {
-        case RealNameUIPageId::TimeLimit: {
-            RecordMgr* records = RecordMgr::Instance();
-            timeLimitText = RealNameText::TimeLimitText(records ? records->Record().Account().age : 0);
+        case RealNameUIPageId::TimeLimit:
+            if (textTimeLimit1) {
+                textTimeLimit1->SetText(
+                    RealNameText::TimeLimitText(_recordMgr ? _recordMgr->Record().Account().age : 0));
+            }
             break;
-        }
         case RealNameUIPageId::Info:
             if (pane != nullptr) {
                 if (auto* info = pane->Get<RealNameInfo>()) info->ResetInfo();
@@ -72,17 +76,17 @@ void RealName::ShowWaiting(bool show) {
 }
 
 void RealName::OnBtnRegisterSucc() {
-    PlayButtonSound();
+    if (_audioMgr != nullptr) _audioMgr->PlaySound("Button");
     if (auto* mgr = RealNameMgr::Instance()) mgr->BackToGame();
 }
 
 void RealName::OnBtnRegisterFail() {
-    PlayButtonSound();
+    if (_audioMgr != nullptr) _audioMgr->PlaySound("Button");
     if (auto* mgr = RealNameMgr::Instance()) mgr->OpenPage(RealNameUIPageId::Register);
 }
 
 void RealName::OnBtnTimeLimitOk() {
-    PlayButtonSound();
+    if (_audioMgr != nullptr) _audioMgr->PlaySound("Button");
     if (auto* mgr = RealNameMgr::Instance()) mgr->OpenPage(RealNameUIPageId::Register);
 }
 

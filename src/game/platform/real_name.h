@@ -1,13 +1,15 @@
 // The root of the real-name UI: six panes under "bg", of which one is shown at a time, and the
 // waiting spinner. RealNameMgr builds it from its template, shows it and switches its panes.
 //
-// The root's four buttons call the messages below (a template binds a button's onClick to them).
-// Canvas to connect: textTimeLimit1 is the label that shows timeLimitText.
+// The root wires the four buttons of the success, failure and time-limit panes itself; the
+// registration and information panes wire their own.
 #pragma once
 
 #include <map>
 #include <string>
 
+#include "engine/canvas/button.h"
+#include "engine/canvas/label.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
 #include "game/platform/real_name_ui_page_id.h"
@@ -15,6 +17,12 @@
 namespace marrow {
 class Object;
 }
+
+namespace Morvane {
+class AudioMgr;
+class UIMgr;
+class RecordMgr;
+}  // namespace Morvane
 
 namespace Morvane::UI {
 
@@ -33,9 +41,13 @@ public:
         {RealNameUIPageId::PayLimit, "bg/panePayLimit"},
     };
 
+    marrow::Ref<marrow::Button> btnRegisterSucc, btnRegisterFail, btnTimeLimitOk, btnTimeLimitNo;
+    marrow::Ref<marrow::Label> textTimeLimit1;  // the time-limit pane's notice
+    AudioMgr* _audioMgr = nullptr;
+    UIMgr* _uimgr = nullptr;
+    RecordMgr* _recordMgr = nullptr;
     std::map<RealNameUIPageId, marrow::Ref<marrow::Object>> panes;
     marrow::Ref<marrow::Object> waitingPage;  // the spinner, from the template
-    std::string timeLimitText;                // the time-limit pane's notice (label textTimeLimit1)
     float time = 0;
 
     // Hides every pane, shows this one and brings it up to date.

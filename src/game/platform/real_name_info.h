@@ -1,13 +1,19 @@
 // The information pane: the registration on record, masked, with the age. Opening it loads the
 // record into RealNameMgr (which recomputes the age and adult flag; see there).
-//
-// Canvas to connect: the labels textName, textID and textAge show nameShown, idShown and ageShown.
 #pragma once
 
 #include <string>
 
+#include "engine/canvas/button.h"
+#include "engine/canvas/label.h"
 #include "engine/scene/type_info.h"
 #include "game/ui/ui_base_page.h"
+
+namespace Morvane {
+class AudioMgr;
+class UIMgr;
+class RecordMgr;
+}  // namespace Morvane
 
 namespace Morvane::UI {
 
@@ -16,7 +22,12 @@ public:
     static constexpr std::string_view kTypeName = "Morvane.UI.RealNameInfo";
     static void Describe(marrow::Describer<RealNameInfo>& d);
 
-    std::string nameShown, idShown, ageShown;
+    // The buttons are the children "btnOk" and "btnNo" when the template leaves them unset.
+    marrow::Ref<marrow::Button> btnOk, btnNo;
+    marrow::Ref<marrow::Label> textName, textID, textAge;
+    AudioMgr* _audioMgr = nullptr;
+    UIMgr* _uimgr = nullptr;
+    RecordMgr* _recordMgr = nullptr;
     float time = 0;
 
     void ResetInfo();
@@ -24,7 +35,7 @@ public:
     void OnBtnNo();  // back to the game
 
 protected:
-    void Awake() override {}
+    void Awake() override;
 };
 
 }  // namespace Morvane::UI

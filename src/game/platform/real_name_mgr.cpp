@@ -3,6 +3,9 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/type_info.h"
 #include "game/platform/id_card.h"
@@ -221,11 +224,13 @@ bool RealNameMgr::CanBuy(int price) const {
     return payBalanceOfMonth >= price && maxPayEveryTime >= price;
 }
 
-void RealNameMgr::ResetCamera(marrow::Camera* /*camera*/) {
+void RealNameMgr::ResetCamera(marrow::Camera* camera) {
     marrow::LogInfo(" RealNameMgr ResetCamera ");
-    // To connect with the canvas: give this object's canvas the camera (the scene's main camera for
-    // none), and stretch the UI's rectangle over it (StretchAll, zero offsets, no rotation, unit
-    // scale). Nothing calls this in the shipped game.
+    if (camera == nullptr) camera = marrow::Camera::main();
+    if (auto* canvas = object().Get<marrow::Canvas>())
+        canvas->SetCamera(camera ? &camera->object() : nullptr);
+    if (!uiScript) return;
+    if (auto* rect = uiScript->object().Get<marrow::RectTransform>()) rect->FillParent();
 }
 
 void RealNameMgr::Report(const std::string& result, const std::string& adult) const {

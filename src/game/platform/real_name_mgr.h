@@ -16,11 +16,9 @@
 //
 // Personal data (name, ID number, certification token) never reaches the log.
 //
-// Still to connect when their parts land (everything else is in place):
-//   - ComplianceLinks (compliance_links.h): AppManager::RealNameCertifyRequest and ExitGame,
-//     AnalyticsUtil::RealNameAnalytics, AudioMgr::PlaySound, and UIMgr (for the result panes).
-//   - The canvas: the manager's object carries the UI canvas; ResetCamera gives it a camera and
-//     stretches the UI over it (see ResetCamera).
+// The certification request, exit and the analytics report go through ComplianceLinks
+// (compliance_links.h), which start-up connects to the platform and analytics facades. The
+// manager's object carries the UI's canvas (the first scene gives it one, above every page).
 #pragma once
 
 #include <optional>

@@ -2,8 +2,15 @@
 // own: their OK button leaves through the page manager to the splash page.
 #pragma once
 
+#include "engine/canvas/button.h"
 #include "engine/scene/type_info.h"
 #include "game/ui/ui_base_page.h"
+
+namespace Morvane {
+class AudioMgr;
+class UIMgr;
+class RecordMgr;
+}  // namespace Morvane
 
 namespace Morvane::UI {
 
@@ -11,6 +18,10 @@ class RealNameResultPane : public UIBasePage {
 public:
     static void Describe(marrow::Describer<RealNameResultPane>& d);
 
+    marrow::Ref<marrow::Button> btnOk;
+    AudioMgr* _audioMgr = nullptr;
+    UIMgr* _uimgr = nullptr;
+    RecordMgr* _recordMgr = nullptr;
     float time = 0;
 
     void OnOpen() override {}
@@ -18,7 +29,7 @@ public:
     void OnBtnOk();
 
 protected:
-    void Awake() override {}
+    void Awake() override;
 };
 
 }  // namespace Morvane::UI

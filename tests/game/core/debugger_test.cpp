@@ -100,14 +100,16 @@ TEST_F(DebuggerTest, SpeedKeys) {
     }
 }
 
-TEST_F(DebuggerTest, KeysAreTextWhileAnInputFieldIsSelected) {
+TEST_F(DebuggerTest, KeysAreTextWhileAnInputFieldHasFocus) {
     Make(true);
     marrow::Object& field = engine().activeScene().CreateObject("field");
-    field.Add<marrow::InputField>();
+    auto& input = field.Add<marrow::InputField>();
     marrow::UiSystem::Get().Select(&field);
+    input.ActivateInputField();
     Press("=");
     EXPECT_FLOAT_EQ(engine().timeScale(), 1);
-    marrow::UiSystem::Get().Select(nullptr);
+    // Editing ended (return, or a press elsewhere): the field may stay selected, the keys act.
+    input.DeactivateInputField();
     Press("=");
     EXPECT_FLOAT_EQ(engine().timeScale(), 2);
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/game_define.h"
+#include "game/platform/app_info.h"
 #include "game/platform/backend_settings.h"
 #include "game/platform/online_mgr.h"
 #include "game/platform/play_fab_mgr.h"
@@ -82,8 +83,12 @@ protected:
         ASSERT_NE(online, nullptr);
         online->recordMgr->Record().Account().gold = 120;
     }
+    // Logs in as the device that the host described to AppMgr.
     void LogIn(const std::string& platform = "android") {
-        online->playFabmgr->Login({platform, "device-1", "Pixel"});
+        Tools::AppInfo::platform = platform;
+        Tools::AppInfo::deviceid = "device-1";
+        Tools::AppInfo::deviceModel = "Pixel";
+        online->playFabmgr->Login();
         ASSERT_TRUE(RunUntil([&] { return LoggedAnywhere(" OnlineMgr, OnGetTime "); }));
     }
     std::int64_t Gold() const { return online->recordMgr->Record().Account().gold; }
@@ -232,7 +237,7 @@ TEST_F(OnlineRecordTest, AFailedLoginIsLoggedAndChangesNothing) {
         if (!c.refusedConnection) backend.Answer("login", c.answer);
         StartOnline(c.refusedConnection ? gone : backend.base, 0.4f);
         lines.clear();
-        online->playFabmgr->Login({"android", "device-1", "Pixel"});
+        online->playFabmgr->LoginAs({"android", "device-1", "Pixel"});
         ASSERT_TRUE(RunUntil([&] { return LoggedAnywhere(" error information : "); }));
         EXPECT_TRUE(Logged(" PlayFabMgr, OnLoginFailure ", marrow::LogLevel::Warning));
         EXPECT_TRUE(Logged(" error information : " + c.report, marrow::LogLevel::Error));
@@ -265,7 +270,7 @@ TEST_F(OnlineRecordTest, TheSessionTicketNeverReachesTheLog) {
 TEST_F(OnlineRecordTest, CallsBeforeLoginAndUnsafeAddressesFailWithoutSending) {
     StartOnline("http://backend.example.com");  // plain http off this machine
     lines.clear();
-    online->playFabmgr->Login({"android", "d", "m"});
+    online->playFabmgr->LoginAs({"android", "d", "m"});
     ASSERT_TRUE(RunUntil([&] { return LoggedAnywhere(" error information : "); }));
     EXPECT_TRUE(LoggedAnywhere("InvalidSettings"));
     game.reset();

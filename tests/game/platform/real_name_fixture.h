@@ -1,6 +1,6 @@
 // A fresh game for each test of the real-name rules: an engine on a clock that stands at a set
-// local date and time, an empty data directory for the record, the fixture UI template, fakes for
-// the platform links, and the log lines of the test.
+// local date and time, an empty data directory for the record, the game's own real-name UI, fakes
+// for the platform links, and the log lines of the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,15 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/input_field.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
+#include "engine/stage/stage.h"
+#include "game/boot/boot.h"
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
-#include "game/data/register_data.h"
 #include "game/platform/compliance_links.h"
 #include "game/platform/real_name.h"
 #include "game/platform/real_name_mgr.h"
-#include "game/platform/register_platform.h"
+#include "game/ui/ui_mgr.h"
 
 namespace Morvane::testing {
 
@@ -66,8 +68,7 @@ class RealNameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         GameStatics::ResetAll();
-        RegisterDataComponents();
-        RegisterPlatformComponents();
+        RegisterAllComponents();
         root_ = std::filesystem::temp_directory_path() /
                 ("dunmarrow-realname-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::remove_all(root_);
@@ -80,6 +81,7 @@ protected:
 
     void TearDown() override {
         marrow::Log::RemoveListener(listener_);
+        stage_.reset();
         engine_.reset();
         GameStatics::ResetAll();
         std::error_code ec;
@@ -88,10 +90,17 @@ protected:
 
     // Quits the running game (if any) and starts a new one in the same process, as a restart does.
     void StartGame() {
+        stage_.reset();
         engine_.reset();
         GameStatics::ResetAll();
         InstallLinks();
-        engine_ = std::make_unique<marrow::Engine>(clock, 1u, marrow::Assets({DUNMARROW_PLATFORM_FIXTURES}));
+        engine_ = std::make_unique<marrow::Engine>(clock, 1u, marrow::Assets::Default());
+        stage_ = std::make_unique<marrow::Stage>(*engine_);  // the sprites of the UI templates
+        // A page manager without pages, for the panes that keep one.
+        marrow::Object& root = engine_->activeScene().CreateObject("UIRoot");
+        root.SetActive(false);
+        root.Add<UIMgr>().pageTemplates2.assign(kPageCount, nullptr);
+        root.SetActive(true);
     }
 
     // The manager as a scene carries it: on its own object, with the UI template set before it wakes.
@@ -118,6 +127,15 @@ protected:
         engine_->Step();
     }
 
+    // Types into an input field as a keyboard does: the field takes focus, the text arrives with
+    // one frame's input, and the field lets go.
+    void Type(marrow::InputField& field, const std::string& text) {
+        field.ActivateInputField();
+        engine_->input().text = text;
+        Frame();
+        field.DeactivateInputField();
+    }
+
     Record::Account& Account() { return RecordMgr::Instance()->Record().Account(); }
     std::filesystem::path saveFile() const { return root_ / "Save" / "GameData.sav"; }
 
@@ -138,6 +156,7 @@ private:
     static inline int counter_ = 0;
     std::filesystem::path root_;
     std::unique_ptr<marrow::Engine> engine_;
+    std::unique_ptr<marrow::Stage> stage_;
     int listener_ = 0;
 };
 

@@ -25,14 +25,15 @@ protected:
     }
     marrow::Object& Waiting(RealNameMgr& mgr) { return *mgr.uiScript->waitingPage; }
 
-    // Types into the register pane and taps OK, as the input fields and the button would.
+    // Types into the register pane's two fields and taps OK.
     void TypeAndSend(RealNameMgr& mgr, const std::string& name, const std::string& id) {
         mgr.OpenPage(RealNameUIPageId::Register);
-        marrow::Object& pane = Form(mgr).object();
-        pane.SendMessage("OnNameChanged", name);
-        pane.SendMessage("OnIDChanged", id);
-        pane.SendMessage("OnBtnOk");
+        UI::RealNameRegister& form = Form(mgr);
+        Type(*form.inputName, name);
+        Type(*form.inputID, id);
+        form.btnOk->onClick.Invoke();
     }
+    static std::string Shown(const marrow::Ref<marrow::Label>& label) { return label->text; }
 };
 
 TEST_F(RegistrationTest, ACertifiedRegistrationIsSavedAndHoldsTheGateAfterARestart) {
@@ -78,7 +79,7 @@ TEST_F(RegistrationTest, ACertifiedRegistrationIsSavedAndHoldsTheGateAfterAResta
         EXPECT_EQ(again.uiScript->object().activeSelf(), !c.adult);
         if (!c.adult) {
             EXPECT_EQ(again.uiScript->shownPane(), RealNameUIPageId::TimeLimit);
-            EXPECT_NE(again.uiScript->timeLimitText.find("11岁"), std::string::npos);
+            EXPECT_NE(Shown(again.uiScript->textTimeLimit1).find("11岁"), std::string::npos);
             clock.Set(2021, 10, 16, 20, 30);  // Saturday evening: open
             EXPECT_FALSE(again.IsPlayTimeOver());
             clock.Set(2021, 10, 14, 10, 0);
@@ -159,8 +160,8 @@ TEST_F(RegistrationTest, TheInformationPaneWithoutARegistrationMakesAMinorUntilT
     mgr.analyticsScene = "change";
     mgr.OpenPage(RealNameUIPageId::Info);
     auto* info = mgr.uiScript->panes[RealNameUIPageId::Info]->Get<UI::RealNameInfo>();
-    EXPECT_EQ(info->ageShown, "0");
-    EXPECT_EQ(info->nameShown, "");
+    EXPECT_EQ(Shown(info->textAge), "0");
+    EXPECT_EQ(Shown(info->textName), "");
     EXPECT_FALSE(mgr.isAdult);
     EXPECT_TRUE(mgr.IsPlayTimeOver());
     EXPECT_FALSE(Account().isAdult);
@@ -177,9 +178,9 @@ TEST_F(RegistrationTest, TheInformationPaneShowsTheRecordMasked) {
     RealNameMgr& mgr = *RealNameMgr::Instance();
     mgr.OpenPage(RealNameUIPageId::Info);
     auto* info = mgr.uiScript->panes[RealNameUIPageId::Info]->Get<UI::RealNameInfo>();
-    EXPECT_EQ(info->nameShown, "李**");
-    EXPECT_EQ(info->idShown, "1101**********0041");
-    EXPECT_EQ(info->ageShown, "11");
+    EXPECT_EQ(Shown(info->textName), "李**");
+    EXPECT_EQ(Shown(info->textID), "1101**********0041");
+    EXPECT_EQ(Shown(info->textAge), "11");
     EXPECT_FALSE(mgr.isAdult);
 }
 
@@ -187,18 +188,18 @@ TEST_F(RegistrationTest, TheRegisterPaneOffersBackOrExitByTheRoadThatOpenedIt) {
     RealNameMgr& mgr = MakeManager();
     UI::RealNameRegister& form = Form(mgr);
     mgr.OpenPage(RealNameUIPageId::Register);
-    EXPECT_TRUE(form.btnNo->activeSelf());
-    EXPECT_FALSE(form.btnBack->activeSelf());
-    form.OnBtnNo();
+    EXPECT_TRUE(form.btnNo->object().activeSelf());
+    EXPECT_FALSE(form.btnBack->object().activeSelf());
+    form.btnNo->onClick.Invoke();
     EXPECT_EQ(exits, 1);
 
     mgr.isAdult = false;
     mgr.CheckPlayTimeOver();  // Thursday morning: stopped, the road becomes "change"
-    mgr.uiScript->OnBtnTimeLimitOk();
+    mgr.uiScript->btnTimeLimitOk->onClick.Invoke();
     EXPECT_EQ(mgr.uiScript->shownPane(), RealNameUIPageId::Register);
-    EXPECT_TRUE(form.btnBack->activeSelf());
-    EXPECT_FALSE(form.btnNo->activeSelf());
-    form.OnBtnBack();
+    EXPECT_TRUE(form.btnBack->object().activeSelf());
+    EXPECT_FALSE(form.btnNo->object().activeSelf());
+    form.btnBack->onClick.Invoke();
     EXPECT_EQ(mgr.uiScript->shownPane(), RealNameUIPageId::Info);
 }
 
@@ -225,7 +226,7 @@ TEST_F(RegistrationTest, InvalidInputShowsItsWarningsAndSendsNothing) {
     TypeAndSend(mgr, "", "");
     mgr.OpenPage(RealNameUIPageId::Register);
     EXPECT_FALSE(form.tipName->activeSelf());
-    EXPECT_TRUE(form.typedName.empty());
+    EXPECT_TRUE(form.inputName->text().empty());
 }
 
 }  // namespace
