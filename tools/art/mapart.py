@@ -72,19 +72,6 @@ def bush():
     return d
 
 
-def tuft():
-    """A tuft of grass to dot the meadow: three blades in two greens, outlined, on a soft shadow."""
-    d = Doc(96, 64)
-    d.add('<ellipse cx="48" cy="56" rx="32" ry="6" fill="%s" opacity="0.18"/>' % INK)
-    blades = ('<path d="M22 56 C20 40 14 30 8 24 C22 28 32 40 36 56 Z"/>'
-              '<path d="M34 56 C36 34 42 18 50 8 C54 24 56 40 58 56 Z"/>'
-              '<path d="M56 56 C62 40 72 30 88 26 C80 34 74 44 72 56 Z"/>')
-    d.add(solid(blades, d.shade("#5BCB63", 8, 56, 0.35, 0.15), 4))
-    d.add('<path d="M46 20 C44 30 44 40 45 50" stroke="#FFFFFF" stroke-width="3" opacity="0.35" fill="none" '
-          'stroke-linecap="round"/>')
-    return d
-
-
 def hill():
     d = Doc(320, 150)
     d.add(solid('<path d="M8 146 C60 20 200 -10 312 146 Z"/>', d.shade("#86D67E", 10, 146, 0.3, 0.1), 5))
@@ -151,18 +138,19 @@ def small_star(on):
     return d
 
 
-def grass_tile():
-    s = 256
+def grass_tuft():
+    """A tuft of grass blades standing on the meadow, on a clear ground."""
+    s = 128
     d = Doc(s, s)
-    d.add('<rect width="256" height="256" fill="#9BDC8E"/>')
-    import random
-    rnd = random.Random(7)
-    for _ in range(28):
-        x, y = rnd.uniform(0, s), rnd.uniform(0, s)
-        for ox in (-s, 0, s):
-            for oy in (-s, 0, s):
-                d.add('<path d="M%.1f %.1f q3 -9 6 0 q3 -7 6 0" fill="none" stroke="%s" stroke-width="3" '
-                      'stroke-linecap="round" opacity="0.5"/>' % (x + ox, y + oy, "#7CCB72"))
+    blades = [(40, 112, 30, 52), (52, 112, 50, 30), (64, 112, 72, 40), (76, 112, 94, 58), (58, 112, 40, 70),
+              (70, 112, 86, 80)]
+    for x0, y0, x1, y1 in blades:
+        d.add('<path d="M%d %d Q%d %d %d %d" fill="none" stroke="%s" stroke-width="12" stroke-linecap="round"/>' % (
+            x0, y0, (x0 + x1) / 2, y0 - 20, x1, y1, INK))
+    for x0, y0, x1, y1 in blades:
+        d.add('<path d="M%d %d Q%d %d %d %d" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round"/>' % (
+            x0, y0, (x0 + x1) / 2, y0 - 20, x1, y1, "#5FBF5A"))
+    d.add('<path d="M52 108 Q51 80 50 36" fill="none" stroke="#A8E68F" stroke-width="2.5" stroke-linecap="round"/>')
     return d
 
 
@@ -188,8 +176,7 @@ def build(reg):
     reg.add("map_gift", "map", pedestal(icons.gift(False), STOP, 0.8))
     reg.add("map_star", "map", small_star(True))
     reg.add("map_star_empty", "map", small_star(False))
-    reg.add("map_grass", "map", grass_tile(), note="tiles both ways")
-    reg.add("map_tuft", "map", tuft())
+    reg.add("map_grass", "map", grass_tuft(), note="a tuft standing on the meadow")
 
 
 def locked_cup():
