@@ -1,7 +1,8 @@
 // The cost of one whole frame of game logic (the engine's frame step: components, routines, rope
 // physics, tube meshes, the UI's layout) while a rope end is carried across a four-rope board, with
-// nothing drawn. The board is the real level scene with its tied blueprints (level 10); the rope
-// end of peg 0 goes to the free peg and back, by automatic moves, frame after frame.
+// nothing drawn. The board is the real level scene with its tied blueprints (the first level of four
+// ropes); the rope end farthest from the free peg goes there and back across the others, by
+// automatic moves, frame after frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +17,8 @@
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
+#include "game/data/game_config_mgr.h"
+#include "game/data/level_data.h"
 #include "game/puzzle/battle_mgr.h"
 #include "game/puzzle/line_ctrl_piont.h"
 #include "game/puzzle/ped.h"
@@ -23,7 +26,17 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 90;
-constexpr int kLevel = 10;
+constexpr int kRopes = 4;
+
+// The first level of that many ropes; 0 when there is none.
+int LevelOfRopes(int ropes) {
+    const Morvane::GameConfigMgr* config = Morvane::GameConfigMgr::Instance();
+    if (config == nullptr) return 0;
+    for (std::size_t i = 0; i < config->LeveDatas.size(); ++i) {
+        if (config->LeveDatas[i]->GetRopeCount() == ropes) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
 
 void BoardFrameDuringAMove(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "dunmarrow-bench-board";
@@ -41,7 +54,12 @@ void BoardFrameDuringAMove(benchmark::State& state) {
         engine->Step();
     };
     for (int i = 0; i < 90; ++i) frame();
-    Messenger::Broadcast(Morvane::GameEvent::LOAD_LEVEL, kLevel, 0);
+    const int level = LevelOfRopes(kRopes);
+    if (level == 0) {
+        state.SkipWithError("no level of four ropes");
+        return;
+    }
+    Messenger::Broadcast(Morvane::GameEvent::LOAD_LEVEL, level, 0);
     Morvane::BattleMgr* board = nullptr;
     for (int i = 0; i < 900 && board == nullptr; ++i) {
         frame();
@@ -53,11 +71,11 @@ void BoardFrameDuringAMove(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 90; ++i) frame();
-    int from = 0;
     int to = -1;
     for (std::size_t p = 0; p < 5; ++p) {
         if (board->endPeds[p]->IsEmpty()) to = static_cast<int>(p);
     }
+    int from = to < 2 ? 4 : 0;
     long long moving = 0;
     for (auto _ : state) {
         if (!Morvane::BlackBoard::IsAutoTouch) {

@@ -133,6 +133,14 @@ def back():
     return done(d)
 
 
+def caret():
+    # The open-me mark of a dropdown: a chunky chevron pointing down.
+    d = new()
+    d.add(stroke_solid("M30 46 L64 84 L98 46", 22, d.vgrad([(0, SKY), (1, "#2F86D9")], 30, 96), 6))
+    d.add(shine(44, 56, 5, 2, 48, 0.7))
+    return done(d)
+
+
 def close():
     d = new()
     d.add(stroke_solid("M32 32 L96 96 M96 32 L32 96", 24, d.vgrad([(0, WHITE), (1, "#E4DCEE")], 20, 108), 6))
@@ -424,7 +432,7 @@ def build(reg):
         ("icon_check", check()), ("icon_plus", plus()), ("icon_map_pin", map_pin()), ("icon_hand", hand()),
         ("icon_back", back()), ("icon_store", hanger()), ("icon_no_ads", shield()), ("icon_clock", clock()),
         ("icon_play", play()), ("icon_home", home()), ("icon_info", info()), ("icon_idcard", idcard()),
-        ("icon_document", document()),
+        ("icon_document", document()), ("icon_caret", caret()),
     ]
     for name, _ in ROPES:
         table.append(("icon_capsule_" + name, capsule_ball(name)))

@@ -55,6 +55,8 @@ def build(reg):
     reg.add("hud_pill", "ui", pill(220, 72, INK, 0.55), [36, 35, 36, 35])
     reg.add("hud_plate", "ui", plate(200, 120), [44, 52, 44, 44], note="light, to be tinted (red in step challenges)")
     reg.add("textfield", "ui", textfield(480, 88), [30, 30, 30, 30])
+    reg.add("textfield_small", "ui", textfield(128, 72), [28, 28, 28, 28],
+            note="for short fields and choice boxes: little squeezing, so no seams")
     reg.add("spinner", "ui", spinner(128), note="waiting ring; turned by code")
     for name, c in [("gold", GOLD), ("sky", SKY), ("go", GO), ("stop", STOP)]:
         reg.add("ribbon_" + name, "ui", ribbon(560, 140, c), [120, 60, 120, 60])

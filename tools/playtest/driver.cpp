@@ -323,17 +323,22 @@ struct Driver::Session {
         return "";
     }
 
+    // As the debug console or the map would: "LoadLevel", with the pages that were open closed,
+    // then frames until the board stands (built, started by its page, no rope end in the air).
     std::string Level(int index, int mode) {
         Morvane::GameConfigMgr* config = Morvane::GameConfigMgr::Instance();
-        // The level list loads a moment after start-up.
-        // The level list loads a moment after start-up, and start-up then asks for its own first scene.
+        // The level list loads a moment after start-up, and start-up then asks for its own first
+        // scene; the splash closes before a level's page may open.
         RunUntil(
             [&] {
                 const Morvane::LevelMgr* flow = Morvane::LevelMgr::Instance();
                 return config != nullptr && !config->LeveDatas.empty() && flow != nullptr &&
-                       !flow->sceneId.empty();
+                       !flow->sceneId.empty() && Morvane::BlackBoard::LogoOver;
             },
-            5);
+            10);
+        if (config == nullptr || config->GetLevelData(index, mode) == nullptr)
+            return fmt::format("no level {} in mode {}", index, mode);
+        // Closed first: a level in the scene already loaded opens its page within the broadcast.
         if (Morvane::UIMgr* ui = Morvane::UIMgr::Instance()) {
             std::vector<Morvane::UIPageId> open;
             for (const auto& [id, page] : ui->Pages) {
@@ -342,26 +347,18 @@ struct Driver::Session {
             for (Morvane::UIPageId id : open) ui->Close(id);
         }
         Messenger::Broadcast(Morvane::GameEvent::LOAD_LEVEL, index, mode);
-        if (config == nullptr || config->GetLevelData(index, mode) == nullptr)
-            return fmt::format("no level {} in mode {}", index, mode);
         const Morvane::LevelMgr* level = Morvane::LevelMgr::Instance();
         const bool stood = RunUntil(
             [&] {
-                return level != nullptr && engine->activeScene().name() == level->sceneId &&
-                       Board() != nullptr;
+                if (level == nullptr || engine->activeScene().name() != level->sceneId) return false;
+                const Morvane::BattleMgr* board = Board();
+                if (board == nullptr || Morvane::BlackBoard::BattleStateNow != Morvane::BattleState::Playing)
+                    return false;
+                return std::all_of(board->lineCtrls.begin(), board->lineCtrls.end(),
+                                   [](const auto& end) { return end && !end->lifted(); });
             },
             20);
         if (!stood) return "the board did not stand";
-        // Without a battle page nobody starts the level: start it as that page's button would.
-        if (Morvane::BlackBoard::BattleStateNow == Morvane::BattleState::Init) {
-            bool battlePage = false;
-            if (Morvane::UIMgr* ui = Morvane::UIMgr::Instance()) {
-                for (const auto& [id, page] : ui->Pages)
-                    battlePage = battlePage || (id == Morvane::UIPageId::Battle && page &&
-                                                page->object().activeInHierarchy());
-            }
-            if (!battlePage) Messenger::Broadcast(Morvane::GameEvent::START_LEVEL);
-        }
         Frames(options.fps / 2);
         return "";
     }

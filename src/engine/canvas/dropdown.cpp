@@ -1,9 +1,12 @@
 #include "engine/canvas/dropdown.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_mask.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/scene/object.h"
 
 namespace marrow {
@@ -117,10 +120,16 @@ void Dropdown::Show() {
                        bottomRight);
     const float width = bottomRight.x - topLeft.x;
     const float row = itemHeight > 0 ? itemHeight : self->rect().height;
+    // A list longer than the room below the dropdown is cut to whole rows that fit and scrolls, with
+    // the chosen option in view.
+    const float full = row * static_cast<float>(options.size());
+    const float room = topLeft.y - root.rect().y - kListMargin;
+    const bool scrolls = full > room && room >= row;
+    const float height = scrolls ? std::floor(room / row) * row : full;
     Object& panel = list.CreateChild("List");
     RectTransform& panelRect = panel.Add<RectTransform>();
     panelRect.pivot = {0, 1};
-    panelRect.sizeDelta = {width, row * static_cast<float>(options.size())};
+    panelRect.sizeDelta = {width, height};
     panelRect.anchoredPosition = topLeft - root.rect().center();
     Image& background = panel.Add<Image>();
     background.sprite = listSprite;
@@ -128,8 +137,25 @@ void Dropdown::Show() {
         listSprite != nullptr && listSprite->border != glm::vec4(0) ? ImageType::Sliced : ImageType::Simple;
     background.color = listColor;
 
+    Object* rows = &panel;
+    if (scrolls) {
+        panel.Add<RectMask>();
+        Object& content = panel.CreateChild("Content");
+        RectTransform& contentRect = content.Add<RectTransform>();
+        contentRect.anchorMin = {0, 1};
+        contentRect.anchorMax = {1, 1};
+        contentRect.pivot = {0.5f, 1};
+        contentRect.sizeDelta = {0, full};
+        contentRect.anchoredPosition = {
+            0, std::clamp(row * static_cast<float>(value_) - (height - row) * 0.5f, 0.0f, full - height)};
+        ScrollRect& scroll = panel.Add<ScrollRect>();
+        scroll.content = &contentRect;
+        scroll.horizontal = false;
+        scroll.movementType = ScrollMovement::Clamped;
+        rows = &content;
+    }
     for (std::size_t i = 0; i < options.size(); ++i) {
-        Object& item = panel.CreateChild("Item " + std::to_string(i) + ": " + options[i].text);
+        Object& item = rows->CreateChild("Item " + std::to_string(i) + ": " + options[i].text);
         RectTransform& itemRect = item.Add<RectTransform>();
         itemRect.anchorMin = {0, 1};
         itemRect.anchorMax = {1, 1};

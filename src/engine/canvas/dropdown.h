@@ -2,7 +2,8 @@
 // else; tapping an option chooses it, tapping beside the list closes it.
 //
 // The list is built when it opens, as a child "Dropdown List" of the root canvas with a sorting order
-// of its own: a full-screen "Blocker" and a "List" of buttons "Item <n>: <text>".
+// of its own: a full-screen "Blocker" and a "List" of buttons "Item <n>: <text>". A list too long for
+// the room below the dropdown scrolls: its buttons then stand in "List/Content".
 #pragma once
 
 #include <string>
@@ -31,6 +32,7 @@ public:
     static void Describe(Describer<Dropdown>& d);
 
     static constexpr int kListSortingOrder = 30000;  // above every page
+    static constexpr float kListMargin = 24;         // units kept free below a list cut to fit
 
     std::vector<DropdownOption> options;
     Ref<Label> captionText;

@@ -9,6 +9,7 @@
 #include "game/meta/register_meta.h"
 #include "game/platform/register_handlers.h"
 #include "game/platform/register_platform.h"
+#include "game/puzzle/guide/register_guide.h"
 #include "game/puzzle/register_puzzle.h"
 #include "game/screens/register_screens.h"
 #include "game/ui/register_ui.h"
@@ -25,6 +26,7 @@ void RegisterAllComponents() {
     RegisterHandlerComponents();
     RegisterPuzzleComponents();
     RegisterMetaComponents();
+    RegisterGuideComponents();
 }
 
 void StartGame(marrow::Engine& engine, const BootSettings& settings) {

@@ -63,6 +63,9 @@ public:
     void ResetLevelStartEnds(int count);
     // The board's editor path; authoring happens in the level tool, so this does nothing.
     void ResetLevelStartEndsByLevel(const std::vector<int>& starts, const std::vector<int>& ends);
+    // Gives data a random untied layout for count ropes (2 to 4; other counts leave it empty): the
+    // ends follow the starts in order, so no two ropes cross (game_config_mgr_editor.cpp).
+    static void GenStartsEnds(int count, LevelData& data);
 
 protected:
     void Awake() override;

@@ -23,15 +23,19 @@
 #include "game/data/level_data.h"
 #include "game/data/record_mgr.h"
 #include "game/monetization/ad_mgr.h"
+#include "game/monetization/analytics_manager.h"
+#include "game/monetization/analytics_util.h"
 #include "game/puzzle/battle_rules.h"
 #include "game/puzzle/braid/untangle_judge.h"
 #include "game/puzzle/camera_mover.h"
+#include "game/puzzle/guide/guide_mgr.h"
 #include "game/puzzle/joint_system_up_point.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/puzzle/line_ctrl_piont.h"
 #include "game/puzzle/ped.h"
 #include "game/puzzle/rope_info.h"
 #include "game/puzzle/rope_renderer.h"
+#include "game/puzzle/rope_tube_collider.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane {
@@ -47,8 +51,13 @@ constexpr glm::vec4 kHighlightColour{0.17352688f, 1, 0, 1};
 constexpr glm::vec4 kOutlineInk{0.11f, 0.09f, 0.13f, 1};
 constexpr float kHighlightWidth = 5;
 constexpr float kOutlineWidth = 2;
+// Ropes are drawn a hair thicker than their contact radius (0.06, centre lines at least 0.12
+// apart): touching ropes meet at their outlines, so every crossing shows which one lies on top.
+constexpr float kRopeTubeRadius = 0.064f;
 // The cut's effect plays this far along the rope from its rope end.
 constexpr float kCutPlace = 0.2f;
+// The scissors' ray reaches this far from the camera (units), on the ropes' layer only.
+constexpr float kCutRayLength = 100;
 constexpr float kChallengePageDelay = 1.3f;  // s
 constexpr float kMain2Switch = 0.5f;         // s of the widening camera move
 
@@ -70,6 +79,12 @@ std::shared_ptr<marrow::Material> MaterialNamed(const std::string& name) {
     }
 }
 
+// The level's id as analytics know it.
+std::string AnalyticLevelId() {
+    const LevelMgr* level = LevelMgr::Instance();
+    return level != nullptr ? level->GetAnalyticLevelId() : std::string();
+}
+
 // The level's number for messages.
 std::string LevelName() {
     const LevelMgr* level = LevelMgr::Instance();
@@ -77,6 +92,13 @@ std::string LevelName() {
     std::string name = level->levelMode == 1 ? "challenge " : "level ";
     name += std::to_string(level->levelIndex);
     return name;
+}
+
+// A rope hangs a little to the side of its post's joint while it is in play: 0.1 units along the
+// post's right axis (world space). A released rope is drawn into the joint itself.
+constexpr float kPostPinOffset = 0.1f;
+glm::vec3 PostPinOffset(const marrow::Object& start) {
+    return kPostPinOffset * start.transform().right();
 }
 
 template <class T>
@@ -156,6 +178,7 @@ void BattleMgr::Listen(bool add) {
     on(GameEvent::GET_ENDPEDS, Bind(this, &BattleMgr::GetEndPeds));
     on(GameEvent::SCISSORS_CHOICE_ROPE, Bind(this, &BattleMgr::ScissorsChoiceRope));
     on(GameEvent::ADD_END_PED, Bind(this, &BattleMgr::AddEndPed));
+    ListenEditor(add);
 }
 
 // ---- Set-up ----
@@ -225,7 +248,7 @@ void BattleMgr::ResetLevel() {
 
     ResetLineCtrlMaterial();
     BlackBoard::RopeCountInit = BlackBoard::RopeCountLeft = static_cast<int>(initStarts.size());
-    UpdateUIStep();
+    UpdateGenLevelUI();
 
     LevelMgr* level = LevelMgr::Instance();
     RecordMgr* record = RecordMgr::Instance();
@@ -237,6 +260,10 @@ void BattleMgr::ResetLevel() {
         }
     }
     BlackBoard::NewChallengeLevel = 0;
+
+    playStartTime = static_cast<float>(marrow::Time::realtimeSinceStartup());
+    Tools::AnalyticsManager::OnLevelStart(AnalyticLevelId(), "");
+    AnalyticsUtil::LevelAnalytics("start");
 }
 
 void BattleMgr::ClearObjs() {
@@ -324,8 +351,10 @@ marrow::RopeComponent* BattleMgr::GetRope(int index) {
     if (index < static_cast<int>(ropes.size()) && ropes[static_cast<std::size_t>(index)])
         return ropes[static_cast<std::size_t>(index)].get();
     marrow::Object& object = ropeContent->CreateChild("Rope" + std::to_string(index));
+    object.SetLayer(kRopeLayer);  // the scissors' ray looks for ropes there alone
     auto& renderer = object.Add<RopeRenderer>();
     renderer.castShadows = true;
+    renderer.tubeRadius = kRopeTubeRadius;
     renderer.SetMaterial(GetRopeMaterial(index));
     auto& rope = object.Add<marrow::RopeComponent>();
     rope.buildMesh = false;  // the renderer builds the tube when a frame is drawn
@@ -362,13 +391,14 @@ void BattleMgr::PinRope(int index, marrow::Object& start, marrow::Object& end, i
         const glm::vec3 s = rope->transform().InverseTransformPoint(start.transform().position());
         const glm::vec3 e = rope->transform().InverseTransformPoint(end.transform().position());
         const glm::vec3 dir = glm::normalize(e - s);
+        const glm::vec3 offset = PostPinOffset(start);
         blueprint = marrow::RopeBlueprint();
         blueprint.pooledParticles = kFreshPool;
         blueprint.resolution = 1;
         blueprint.thickness = marrow::RopeBlueprint::kDefaultThickness;
-        marrow::RopeControlPoint first{.name = "start", .position = s, .phase = phase};
-        first.inTangent = -kFreshHandle * dir;
-        first.outTangent = kFreshHandle * dir;
+        marrow::RopeControlPoint first{.name = "start", .position = s + offset, .phase = phase};
+        first.inTangent = -offset;
+        first.outTangent = offset;
         marrow::RopeControlPoint last{.name = "end", .position = e, .phase = phase};
         last.inTangent = -kFreshHandle * dir;
         last.outTangent = kFreshHandle * dir;
@@ -382,7 +412,8 @@ void BattleMgr::PinRope(int index, marrow::Object& start, marrow::Object& end, i
     rope->SetBlueprint(blueprint);
     rope->ClearPins();
     rope->PinTo(rope->FirstParticle(), end);
-    rope->PinTo(blueprint.count() - 1, start);
+    rope->PinTo(blueprint.count() - 1, start,
+                glm::inverse(start.transform().rotation()) * PostPinOffset(start));
     rope->ResetParticles();
 }
 
@@ -619,8 +650,8 @@ void BattleMgr::ReleaseRope(int ropeIndex) {
     }
     LineCtrlPiont* end = GetLineCtrlById(info->startPedIndex);
     if (end != nullptr) {
-        end->StartOver();
         std::erase_if(lineCtrls, [end](const marrow::Ref<LineCtrlPiont>& p) { return p.get() == end; });
+        end->StartOver();
     }
     info->ReleaseRope();
 }
@@ -638,6 +669,7 @@ void BattleMgr::CheckGameOver(const std::string& pos) {
         if (state == BattleState::Over) return;
         if (state != BattleState::PreOver && !IsAllRopeReleased() && !BlackBoard::IsJumpLevel) return;
         state = BattleState::Over;
+        Tools::AnalyticsManager::OnLevelFinish(AnalyticLevelId(), "");
         for (const auto& vfx : succVfxs) {
             if (vfx) vfx->Play(true);
         }
@@ -656,10 +688,13 @@ void BattleMgr::CheckGameOver(const std::string& pos) {
             return;
         }
         if (BlackBoard::MaxStep <= 0 || BlackBoard::StepLeft != 0) return;
+        Tools::AnalyticsManager::OnLevelFailed(AnalyticLevelId(), "");
         if (challenge) {
             FailChallenge();
             return;
         }
+        AnalyticsUtil::UploadStep("fail");
+        AnalyticsUtil::LevelAnalytics("failed");
         marrow::LogInfo("=========FAIL==============");
         state = BattleState::Over;
         Play("Fail");
@@ -673,7 +708,10 @@ void BattleMgr::CheckGameOver(const std::string& pos) {
             }
         }
     } else if (pos == "time") {
-        if (challenge && level->challengeMode == 1) FailChallenge();
+        if (challenge && level->challengeMode == 1) {
+            Tools::AnalyticsManager::OnLevelFailed(AnalyticLevelId(), "");
+            FailChallenge();
+        }
     }
 }
 
@@ -682,6 +720,10 @@ void BattleMgr::WinNormal() {
     LevelMgr* level = LevelMgr::Instance();
     RecordMgr* record = RecordMgr::Instance();
     if (level != nullptr && record != nullptr) record->Record().Level().SetMaxLevel(level->levelIndex + 1);
+    Tools::AnalyticsManager::OnUnlockLevel(AnalyticLevelId(), "");
+    if (level != nullptr) AnalyticsUtil::OnLevelSucc(level->levelIndex);
+    AnalyticsUtil::UploadStep("finish");
+    AnalyticsUtil::LevelAnalytics("success");
     CheckNewChallengeLevel();
     SettleStars();
 }
@@ -696,6 +738,7 @@ void BattleMgr::WinChallenge() {
     LevelData* data = config->GetLevelDataChallenge(level->levelIndex);
     ChallengeInfo& info = record->Record().Challenge().GetChallengeInfo(level->levelIndex);
     if (info.state != ChallengeInfo::kWon) {
+        Tools::AnalyticsManager::OnUnlockLevel(AnalyticLevelId(), "");
         BlackBoard::ChallengeFirstWin = true;
         if (data != nullptr) record->Record().Account().gold += data->reward;
     }
@@ -786,6 +829,11 @@ void BattleMgr::AddStep(int number) {
 }
 
 void BattleMgr::JumpLevel() {
+    // Skipping a tutorial's level ends its tutorial for good.
+    const LevelMgr* level = LevelMgr::Instance();
+    if (level != nullptr && (level->levelIndex == 1 || level->levelIndex == 2)) {
+        if (GuideMgr* guide = GuideMgr::Instance()) guide->GuideOver();
+    }
     BlackBoard::IsJumpLevel = true;
     CheckGameOver("ropeReleased");
 }
@@ -849,30 +897,39 @@ void BattleMgr::HighLightRopes(bool highLight) {
     }
 }
 
+void BattleMgr::EnableRopeCollider(bool enable) {
+    for (std::size_t r = 0; r < ropes.size(); ++r) {
+        if (!ropes[r] || r >= ropeInfos.size() || !ropeInfos[r] || ropeInfos[r]->IsOver()) continue;
+        marrow::Object& rope = ropes[r]->object();
+        auto* collider = rope.Get<RopeTubeCollider>();
+        if (collider == nullptr) {
+            if (!enable) continue;
+            collider = &rope.Add<RopeTubeCollider>();
+        }
+        collider->SetEnabled(enable);
+    }
+}
+
 void BattleMgr::CheckClickRope() {
     marrow::Camera* camera = mainCamera ? mainCamera.get() : marrow::Camera::main();
     if (camera == nullptr) return;
-    // The rope nearest the ray on screen: a press within a finger's width of a rope picks it.
-    const glm::vec2 pointer = marrow::Engine::Current().input().pointer;
-    constexpr float kPickPixels = 40;
-    int picked = -1;
-    float bestPixels = kPickPixels;
-    for (std::size_t r = 0; r < ropes.size(); ++r) {
-        if (!ropes[r] || !ropes[r]->loaded()) continue;
-        for (const glm::vec3& p : ropes[r]->Positions()) {
-            const glm::vec3 s = camera->WorldToScreenPoint(p);
-            const float d = glm::length(glm::vec2(s) - pointer);
-            if (d < bestPixels) {
-                bestPixels = d;
-                picked = static_cast<int>(r);
-            }
-        }
-    }
-    if (picked < 0) return;
+    // A ray from the camera through the finger, against the ropes' tubes only.
+    EnableRopeCollider(true);
+    const marrow::Ray ray = camera->ScreenPointToRay(marrow::Engine::Current().input().pointer);
+    const auto hit = marrow::Physics::Raycast(ray, kCutRayLength, 1 << kRopeLayer);
+    EnableRopeCollider(false);
+    if (!hit) return;
+    auto* rope = hit->object().Get<marrow::RopeComponent>();
+    if (rope == nullptr) return;
+    const auto found =
+        std::find_if(ropes.begin(), ropes.end(),
+                     [rope](const marrow::Ref<marrow::RopeComponent>& r) { return r.get() == rope; });
+    if (found == ropes.end()) return;
+    const int picked = static_cast<int>(found - ropes.begin());
     BlackBoard::BattleStateNow = BattleState::Playing;
     RopeInfo* info = ropeInfos[static_cast<std::size_t>(picked)].get();
     if (info == nullptr || info->IsOver()) return;
-    const auto points = ropes[static_cast<std::size_t>(picked)]->Positions();
+    const auto points = rope->Positions();
     if (!points.empty()) {
         const auto at = static_cast<std::size_t>(static_cast<float>(points.size()) * kCutPlace);
         if (EffectMgr* effects = EffectMgr::Instance())

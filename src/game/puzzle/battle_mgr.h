@@ -43,6 +43,8 @@ public:
     static void Describe(marrow::Describer<BattleMgr>& d);
 
     using Step = std::pair<int, int>;  // (from peg, to peg), from 0
+    // The layer of the rope objects: the scissors cast their ray against it alone.
+    static constexpr int kRopeLayer = 8;
 
     // Scene parts, found by name under the board's object when it wakes.
     marrow::Ref<marrow::Camera> mainCamera;
@@ -68,6 +70,11 @@ public:
     std::vector<Step> playerSteps;  // this attempt's moves
     bool isDoRecordMode = false;
     bool blueprintsReady = false;
+    float playStartTime = 0;  // real seconds at the end of the last set-up
+    // The editor (battle_mgr_editor.cpp).
+    std::vector<Step> autoSteps;  // the replay queue, last entry first to play
+    int genStepMin = 1;           // the generator's fewest moves, kGenStepMin to kGenStepMax
+    int genStepCount = 0;         // moves generated so far
 
     // Set-up.
     void ResetLevel();
@@ -106,9 +113,26 @@ public:
     void ScissorsChoiceRope();
     void CheckClickRope();
     void HighLightRopes(bool highLight);
+    // Click colliders of the ropes still in play, for the scissors' ray (added when missing).
+    void EnableRopeCollider(bool enable);
     void AddEndPed();
     void UnDoLevelStepPlayer();
     void UnDoLevelStep();
+
+    // Editor: level generator, replay and layout (battle_mgr_editor.cpp).
+    static constexpr int kGenStepMin = 1;
+    static constexpr int kGenStepMax = 99;
+    static constexpr int kGenPegs = 5;                // the generator moves among the first five pegs
+    static constexpr float kReplayStartDelay = 0.9f;  // s of game time before the first replayed move
+    void UpdateGenLevelUI();
+    void GenLevelStep(int minStep);
+    void GenNextLevelStep();
+    void DoLevelStep();
+    void DoRecord();
+    void DoNextRecord();
+    void ApplyLevelStartEnds();
+    void SaveLevelStep() {}
+    void ResetLevelStep() {}
 
 protected:
     void Awake() override;
@@ -127,6 +151,8 @@ private:
     void SettleStars();
     void CheckNewChallengeLevel();
     void Listen(bool add);
+    void ListenEditor(bool add);
+    marrow::Routine DoNextRecordDelay();
     marrow::Routine OverVibrate();
     marrow::Routine OpenPageDelay(float time, int page);
     void NoStep() {}

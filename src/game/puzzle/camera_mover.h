@@ -26,8 +26,10 @@ public:
     static constexpr std::string_view kTypeName = "Morvane.CameraMover";
     static void Describe(marrow::Describer<CameraMover>& d);
 
-    // Half the width of world that must stay on screen: six pegs, their knobs and a margin (units).
-    float boardHalfWidth = 1.2f;
+    // Half the width of world that must stay on screen (units): the base under the six pegs (1.31)
+    // and a margin, about what the main pose shows at 720x1280. On a narrower screen the
+    // orthographic size grows until this fits.
+    float boardHalfWidth = 1.42f;
 
     marrow::Ref<marrow::Camera> cameraNow;
     std::map<CameraId, CameraData> cameraDatas;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/ui_system.h"
 #include "engine/render/physics.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
@@ -19,9 +20,11 @@ namespace {
 // Colliders that a press on a peg hits carry this tag.
 constexpr std::string_view kPedTag = "ped";
 
+// On a page, or on any other canvas over the board (the ads' panels have their own).
 bool OnUi() {
     UIMgr* ui = UIMgr::Instance();
-    return ui != nullptr && ui->IsHitUI();
+    if (ui != nullptr && ui->IsHitUI()) return true;
+    return marrow::UiSystem::Get().IsPointOverUi(marrow::Engine::Current().input().pointer);
 }
 
 }  // namespace

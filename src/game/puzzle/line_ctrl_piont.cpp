@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_readers.h"
 #include "engine/rope/rope_collider_component.h"
@@ -14,6 +15,7 @@
 #include "game/core/game_define.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
+#include "game/puzzle/anim_event_reciver_rope_release.h"
 #include "game/puzzle/ped.h"
 #include "game/ui/ui_mgr.h"
 
@@ -33,8 +35,9 @@ void SendUi(const char* message, int value) {
     if (UIMgr* ui = marrow::Engine::Current().FindFirst<UIMgr>()) ui->SendMsg(message, value);
 }
 
-// The knob swells by this much before it vanishes at the end of its finish.
-constexpr float kOverSwell = 0.35f;
+// The finish's stars appear this far above the face (units).
+constexpr glm::vec3 kOverEffectAbove{0, 0.25f, 0};
+constexpr std::string_view kFinishState = "Base Layer.faceOver";
 
 }  // namespace
 
@@ -46,7 +49,6 @@ void LineCtrlPiont::Describe(marrow::Describer<LineCtrlPiont>& d) {
         .Field("downDist", &LineCtrlPiont::downDist)
         .Field("followSpeed", &LineCtrlPiont::followSpeed)
         .Field("followSpeedAuto", &LineCtrlPiont::followSpeedAuto)
-        .Field("overTime", &LineCtrlPiont::overTime)
         .Field("idleMaterial", &LineCtrlPiont::idleMaterial)
         .Field("upMaterial", &LineCtrlPiont::upMaterial)
         .Field("overMaterial", &LineCtrlPiont::overMaterial);
@@ -55,7 +57,30 @@ void LineCtrlPiont::Describe(marrow::Describer<LineCtrlPiont>& d) {
 void LineCtrlPiont::Awake() {
     if (marrow::Object* face = object().Find("niukou")) faceRender = face->Get<marrow::MeshRenderer>();
     if (marrow::Object* knob = object().Find("knob")) knobRender = knob->Get<marrow::MeshRenderer>();
+    anim = object().Get<marrow::Animator>();
+    Messenger::AddListener(GameEvent::ON_STATE_EXIT_ANIM, Bind(this, &LineCtrlPiont::OnStateExitAnim));
+    if (anim) {
+        if (auto* receiver = anim->object().Get<AnimEventReciver_RopeRelease>()) receiver->lcp = this;
+    }
     ChangeMaterial();
+}
+
+void LineCtrlPiont::Start() {
+    if (anim) anim->Play("idle", 0, 0);
+}
+
+void LineCtrlPiont::OnDestroy() {
+    Messenger::RemoveListener(GameEvent::ON_STATE_EXIT_ANIM, Bind(this, &LineCtrlPiont::OnStateExitAnim));
+}
+
+void LineCtrlPiont::OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info) {
+    if (anim && animator == anim.get() && info.name == kFinishState) marrow::Object::Destroy(&object());
+}
+
+void LineCtrlPiont::PlayDestoryEffect() {
+    const glm::vec3 at =
+        (faceRender ? faceRender->transform().position() : transform().position()) + kOverEffectAbove;
+    if (EffectMgr* effects = EffectMgr::Instance()) effects->PlayEffect(overEffectName, at);
 }
 
 void LineCtrlPiont::SetNewPostion(glm::vec3 position) {
@@ -142,7 +167,14 @@ void LineCtrlPiont::StartOver() {
     state = State::Destroy;
     if (auto* collider = object().Get<marrow::RopeColliderComponent>()) collider->SetEnabled(false);
     ChangeMaterial();
-    overStart_ = static_cast<float>(marrow::Time::time());
+    if (anim) {
+        anim->SetTrigger("start");
+    } else {
+        // A rope end without an animator has no finish to show.
+        PlayDestoryEffect();
+        marrow::Object::Destroy(&object());
+        return;
+    }
     Play("Achieve");
 }
 
@@ -209,20 +241,6 @@ void LineCtrlPiont::Update() {
         case State::Down:
             Descend(dt);
             break;
-        case State::Destroy: {
-            // The finish: the knob swells, bursts into its colour's stars and removes itself.
-            const float t = (static_cast<float>(marrow::Time::time()) - overStart_) / overTime;
-            const float s = 1 + kOverSwell * std::sin(std::clamp(t, 0.0f, 1.0f) * 3.14159265f);
-            transform().SetLocalScale(glm::vec3(s));
-            if (t >= 1) {
-                const glm::vec3 at =
-                    (faceRender ? faceRender->transform().position() : transform().position()) +
-                    glm::vec3(0, 0.25f, 0);
-                if (EffectMgr* effects = EffectMgr::Instance()) effects->PlayEffect(overEffectName, at);
-                marrow::Object::Destroy(&object());
-            }
-            break;
-        }
         default:
             break;
     }

@@ -4,6 +4,10 @@
 //
 // A rope end in descent has its target for good: the target peg counts as taken from the start of
 // the descent, and no later drop request gives the rope end another one.
+//
+// Its animator (anims/rope_end) breathes in "idle" while the rope is in play; when the rope is freed
+// the trigger "start" leads to "faceOver": the knob swells, its animation event bursts it into the
+// colour's stars, and when the state ends ("OnStateExitAnim") the rope end removes itself.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -18,8 +22,10 @@
 #include "game/core/effect_id.h"
 
 namespace marrow {
+class Animator;
 class MeshRenderer;
-}
+struct AnimatorStateInfo;
+}  // namespace marrow
 
 namespace Morvane {
 
@@ -41,12 +47,12 @@ public:
     float downDist = 0.8f;
     float followSpeed = 5;      // units/s along Z after the finger
     float followSpeedAuto = 5;  // units/s along Z to the drop peg
-    float overTime = 0.45f;     // s of the finish: swell, then vanish
     EffectId overEffectName = EffectId::none;
     // Faces: the child "niukou" shows one of these.
     std::shared_ptr<marrow::Material> idleMaterial, upMaterial, overMaterial;
     marrow::Ref<marrow::MeshRenderer> faceRender;
     marrow::Ref<marrow::MeshRenderer> knobRender;  // the child "knob"
+    marrow::Ref<marrow::Animator> anim;            // on the rope end's own object
     marrow::Ref<Ped> originPed;
     marrow::Ref<Ped> targetPed;
     glm::vec3 touchPos{1, 1, 1};
@@ -65,16 +71,21 @@ public:
     void SetKnobMaterial(std::shared_ptr<marrow::Material> material);
     void ChangeMaterial();
     void SetOverEffectName(int index);
+    // The stars of the finish, a little above the face.
+    void PlayDestoryEffect();
+    // When this rope end's finish state has ended, the rope end is gone.
+    void OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info);
     bool lifted() const { return state != State::Idle; }
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Follow(float dt);
     void Descend(float dt);
-    float overStart_ = -1;  // game seconds at the finish
 };
 
 }  // namespace Morvane

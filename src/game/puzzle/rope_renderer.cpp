@@ -17,6 +17,12 @@ void RopeRenderer::Awake() {
     mesh->name = "rope";
 }
 
+float RopeRenderer::DrawnRadius() const {
+    const auto* rope = object().Get<marrow::RopeComponent>();
+    if (rope == nullptr) return tubeRadius;
+    return (tubeRadius > 0 ? tubeRadius : rope->blueprint().thickness) * rope->thicknessScale;
+}
+
 void RopeRenderer::Rebuild() const {
     const std::int64_t frame = marrow::Time::frameCount();
     if (frame == builtFrame_) return;
@@ -30,7 +36,7 @@ void RopeRenderer::Rebuild() const {
     settings.uvScale = rope->uvScale;
     settings.normalizeV = rope->normalizeV;
     settings.uvAnchor = rope->uvAnchor;
-    const float radius = rope->blueprint().thickness;
+    const float radius = tubeRadius > 0 ? tubeRadius : rope->blueprint().thickness;
     std::vector<float> radii(line.size(), radius);  // drawing only: a frame that is drawn may allocate
     marrow::BuildRopeTube(line, radii, {}, marrow::RopeSection::Circle(rope->sides), settings, tube_);
     // The rope object stands at the world origin: the tube's world positions are its local ones.

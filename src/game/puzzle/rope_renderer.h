@@ -16,6 +16,13 @@ class RopeRenderer : public marrow::MeshRenderer {
 public:
     static constexpr std::string_view kTypeName = "Morvane.RopeRenderer";
 
+    // Radius of the drawn tube before the rope's thickness scale (units); 0 takes the blueprint's
+    // thickness. The board draws its ropes as thick as they touch, so that ropes lying against each
+    // other meet at their outlines instead of cutting into each other.
+    float tubeRadius = 0;
+    // The radius drawn, thickness scale included (units).
+    float DrawnRadius() const;
+
     void Collect(marrow::DrawCollector& out) const override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "game/screens/logo.h"
 
 #include "game/data/black_board.h"
+#include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
 #include "game/platform/real_name_mgr.h"
 
@@ -43,6 +44,9 @@ void Logo::Close() {
     BlackBoard::LogoOver = true;
     RecordMgr::Instance()->Record().Account().firstLogin = false;
     uimgr->Close(UIPageId::Logo);
+    // The level editor stands on the level that start-up loaded; it takes no battle page or map.
+    const GameConfigMgr* config = GameConfigMgr::Instance();
+    if (config != nullptr && config->config.GAME_EDITOR_MODE) return;
     if (RecordMgr::Instance()->Record().Level().levelNow == 1) {
         uimgr->OpenWindow(UIPageId::Battle);
     } else {

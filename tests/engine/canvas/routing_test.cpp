@@ -272,6 +272,33 @@ TEST_F(RoutingTest, DropdownListsItsOptionsAboveEverything) {
     EXPECT_EQ(dropdown.captionText->text, "挑战");
 }
 
+TEST_F(RoutingTest, ALongDropdownListIsCutToFitAndScrollsToTheChoice) {
+    Object& canvas = MakeCanvas("UIRoot");
+    Object& o = MakeElement(canvas, "level", glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {300, 60});
+    o.Add<Image>();
+    Dropdown& dropdown = o.Add<Dropdown>();
+    for (int n = 1; n <= 150; ++n) dropdown.options.push_back({std::to_string(n)});
+    dropdown.SetValueWithoutNotify(99);
+    int chosen = -1;
+    dropdown.onValueChanged.AddListener([&chosen](int v) { chosen = v; });
+    Frame();
+    Tap(At({0, 0}));
+    ASSERT_TRUE(dropdown.isShown());
+    // 610 units below the dropdown, less the margin: nine whole rows of 60 show, the choice among them.
+    std::vector<UiControl> rows;
+    for (const UiControl& c : ui().ListControls()) {
+        if (c.pathInCanvas.starts_with("Dropdown List/List/Content/Item ")) rows.push_back(c);
+    }
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                            [](const UiControl& c) { return c.pathInCanvas.ends_with("Item 99: 100"); }));
+    for (const UiControl& c : rows) EXPECT_LE(c.screen.y + c.size.y * 0.5f, 1280 - Dropdown::kListMargin);
+    Tap(rows.front().screen);
+    EXPECT_FALSE(dropdown.isShown());
+    EXPECT_EQ(chosen,
+              std::stoi(rows.front().pathInCanvas.substr(rows.front().pathInCanvas.rfind(' ') + 1)) - 1);
+}
+
 TEST_F(RoutingTest, SlidersFollowTheFingerInTheirDirection) {
     Object& canvas = MakeCanvas("UIRoot");
     struct Row {

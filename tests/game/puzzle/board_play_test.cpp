@@ -1,18 +1,30 @@
-// Whole levels played by touches through the playtest driver, on the real assets.
+// Whole levels played by touches through the playtest driver, on the real assets. The moves come
+// from each level's own data, so the tests hold for whatever levels ship.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/camera.h"
-#include "game/core/game_event.h"
-#include "game/core/messenger.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "game/data/game_config_mgr.h"
+#include "game/data/item_type.h"
+#include "game/data/level_data.h"
+#include "game/data/record_mgr.h"
+#include "game/puzzle/battle_mgr.h"
 #include "tools/playtest/driver.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using Move = std::pair<int, int>;  // (from peg, to peg), from 0
+
+constexpr int kScreenHeight = 1280;  // the driver's default screen
 
 struct Play {
     dunmarrow::playtest::Driver driver{dunmarrow::playtest::Options{}};
@@ -21,132 +33,222 @@ struct Play {
         EXPECT_TRUE(reply["ok"].get<bool>()) << line << ": " << reply.dump();
         return reply;
     }
+    Json State() { return Do("state"); }
+    void Drag(Move m) { Do("drag " + std::to_string(m.first) + " " + std::to_string(m.second)); }
+    void PressAt(glm::vec3 world) {
+        const glm::vec3 s = marrow::Camera::main()->WorldToScreenPoint(world);
+        Do("press " + std::to_string(std::lround(s.x)) + " " +
+           std::to_string(std::lround(kScreenHeight - s.y)));
+        Do("release");
+    }
 };
 
-// Level 1: two ropes, won by one move (peg 2 to peg 4) within five steps, three stars with four
-// steps left. Moving the rope end of peg 2 to peg 1 and back changes nothing.
-TEST(BoardPlay, WinsWithStarsByStepsLeftAndLosesWhenTheyRunOut) {
-    constexpr int kMaxStep = 5;
+// The moves that untie a level: it stores the moves that tied it, so the way back is their reverse.
+std::vector<Move> Solution(const Morvane::LevelData& level) {
+    std::vector<Move> back;
+    const auto stored = level.GetSteps();
+    for (auto it = stored.rbegin(); it != stored.rend(); ++it) back.emplace_back(it->second, it->first);
+    return back;
+}
+
+// A move that changes no tangle: a rope end to a free neighbouring peg, crossing nothing.
+std::optional<Move> IdleMove(const Json& state) {
+    const Json& pegs = state["pegs"];
+    for (int to = 0; to < static_cast<int>(pegs.size()); ++to) {
+        if (pegs[to]["hidden"].get<bool>() || !pegs[to]["post"].is_null()) continue;
+        for (int from : {to - 1, to + 1}) {
+            if (from >= 0 && from < static_cast<int>(pegs.size()) && !pegs[from]["hidden"].get<bool>() &&
+                !pegs[from]["post"].is_null())
+                return Move{from, to};
+        }
+    }
+    return std::nullopt;
+}
+
+// The first level whose solution, after an even number of idle moves, takes exactly its last step.
+int LevelWonOnItsLastStep() {
+    Morvane::GameConfigMgr* config = Morvane::GameConfigMgr::Instance();
+    for (int i = 1; i <= static_cast<int>(config->LeveDatas.size()); ++i) {
+        const Morvane::LevelData& level = *config->LeveDatas[static_cast<std::size_t>(i - 1)];
+        const int spare = level.maxStep - static_cast<int>(Solution(level).size());
+        if (level.maxStep > 0 && spare >= 0 && spare % 2 == 0) return i;
+    }
+    return 0;
+}
+
+TEST(BoardPlay, ATiedLevelIsWonOnItsLastStepOrLost) {
     struct Case {
         const char* name;
-        std::vector<std::string> moves;
-        const char* battle;
-        int levelNow, stars;  // a win raises the reached level past the level won
+        bool solve;  // false: only idle moves, until the steps run out
+        bool spendSpareFirst;
     };
     const Case cases[] = {
-        {"the shortest way, three stars", {"drag 2 4"}, "Over", 2, 3},
-        {"a longer way, two stars", {"drag 2 1", "drag 1 2", "drag 2 4"}, "Over", 2, 2},
-        {"steps run out", {"drag 2 1", "drag 1 2", "drag 2 1", "drag 1 2", "drag 2 1"}, "Over", 1, 0},
+        {"solved with every spare step spent first", true, true},
+        {"solved at once", true, false},
+        {"steps run out", false, false},
     };
     for (const Case& c : cases) {
         Play play;
-        play.Do("level 1 0");
-        for (const auto& move : c.moves) play.Do(move);
+        play.Do("wait 0.1");
+        const int index = LevelWonOnItsLastStep();
+        ASSERT_GT(index, 0) << "no level can be won on its last step";
+        play.Do("level " + std::to_string(index) + " 0");
+        const Morvane::LevelData& level = *Morvane::GameConfigMgr::Instance()->GetLevelData(index, 0);
+        const std::vector<Move> solution = Solution(level);
+        const int idle = c.solve ? (c.spendSpareFirst ? level.maxStep - static_cast<int>(solution.size()) : 0)
+                                 : level.maxStep;
+        // Idle moves in pairs, there and back, so the solution still starts from the tied layout.
+        std::optional<Move> last;
+        for (int k = 0; k < idle; ++k) {
+            last = k % 2 == 1 ? Move{last->second, last->first} : IdleMove(play.State());
+            ASSERT_TRUE(last) << c.name;
+            play.Drag(*last);
+        }
+        int used = idle;
+        if (c.solve) {
+            // A rope freed early takes its rope end away: its later moves are not needed.
+            for (const Move& m : solution) {
+                if (play.State()["pegs"][m.first]["post"].is_null()) continue;
+                play.Drag(m);
+                ++used;
+            }
+        }
         play.Do("wait 2.5");
-        const Json state = play.Do("state");
-        EXPECT_EQ(state["battle"], c.battle) << c.name;
-        EXPECT_EQ(state["levelNow"], c.levelNow) << c.name;
-        EXPECT_EQ(state["stars"], c.stars) << c.name;
-        EXPECT_EQ(state["stepLeft"], kMaxStep - static_cast<int>(c.moves.size())) << c.name;
+        const Json state = play.State();
+        EXPECT_EQ(state["battle"], "Over") << c.name;
+        EXPECT_EQ(state["stepLeft"], level.maxStep - used) << c.name;
+        EXPECT_EQ(state["levelNow"], c.solve ? index + 1 : 1) << c.name;
+        if (c.solve) {
+            // A win on the last step is a win, with the one star of no step left.
+            if (used == level.maxStep) {
+                EXPECT_EQ(state["stars"], 1) << c.name;
+            }
+            EXPECT_GE(state["stars"].get<int>(), 1) << c.name;
+        } else {
+            EXPECT_EQ(state["stars"], 0) << c.name;
+            int ropesLeft = 0;
+            for (const Json& rope : state["ropes"]) ropesLeft += rope["state"] == "Inited" ? 1 : 0;
+            EXPECT_GT(ropesLeft, 1) << c.name;
+        }
     }
 }
 
 TEST(BoardPlay, TapTapMovesARopeEndAndNoPegHoldsTwo) {
     Play play;
-    play.Do("level 1 0");
-    Json state = play.Do("state");
+    play.Do("level 3 0");
+    Json state = play.State();
+    const auto move = IdleMove(state);
+    ASSERT_TRUE(move);
+    const auto [from, to] = *move;
+    const Json post = state["pegs"][from]["post"];
     const auto at = [&](int peg) {
         const Json& s = state["pegs"][peg]["screen"];
         return std::to_string(s[0].get<int>()) + " " + std::to_string(s[1].get<int>());
     };
-    // Lift the rope end of peg 2, ask for peg 1 twice during the rise, and tap peg 2 during the fall.
-    play.Do("press " + at(2));
-    play.Do("release");
-    play.Do("press " + at(1));
-    play.Do("release");
-    play.Do("press " + at(1));
-    play.Do("release");
+    // Lift the rope end, ask for the free peg twice during the rise, and tap its own peg during the fall.
+    for (int peg : {from, to, to}) {
+        play.Do("press " + at(peg));
+        play.Do("release");
+    }
     play.Do("wait 0.35");
-    play.Do("press " + at(2));
+    play.Do("press " + at(from));
     play.Do("release");
     play.Do("wait 1");
-    state = play.Do("state");
+    const int ropes = static_cast<int>(state["ropes"].size());
+    state = play.State();
     int held = 0;
     for (const Json& peg : state["pegs"]) held += peg["post"].is_null() ? 0 : 1;
-    EXPECT_EQ(held, 2);
-    EXPECT_EQ(state["pegs"][1]["post"], 3);
-    EXPECT_TRUE(state["pegs"][2]["post"].is_null());
-    EXPECT_EQ(state["stepLeft"], 4);
+    EXPECT_EQ(held, ropes);
+    EXPECT_EQ(state["pegs"][to]["post"], post);
+    EXPECT_TRUE(state["pegs"][from]["post"].is_null());
+    EXPECT_EQ(state["stepLeft"], state["maxStep"].get<int>() - 1);
 }
 
-// Normal levels past the list replay drawn ones; challenges stop at 15.
 TEST(BoardPlay, ALevelWithoutDataLeavesTheGameAsItWas) {
     Play play;
     play.Do("level 1 0");
-    const Json reply = Json::parse(play.driver.Execute("level 16 1"));
+    const Json reply = Json::parse(play.driver.Execute("level 0 0"));
     EXPECT_FALSE(reply["ok"].get<bool>());
-    const Json state = play.Do("state");
+    const Json state = play.State();
     EXPECT_EQ(state["level"], 1);
     EXPECT_EQ(state["battle"], "Playing");
+    EXPECT_EQ(state["pages"], Json::array({"Battle"}));
 }
 
-}  // namespace
+// The items as a player uses them: one of each owned, taken by a tap on the item bar.
+struct ItemPlay : Play {
+    ItemPlay() {
+        Do("wait 0.1");
+        auto& items = Morvane::RecordMgr::Instance()->Record().Item();
+        for (auto type : {Morvane::ItemType::Scissors, Morvane::ItemType::EndPed, Morvane::ItemType::Undo})
+            items.AddItemCount(type, 1);
+        Do("level 3 0");
+    }
+    int Owned(Morvane::ItemType type) {
+        return Morvane::RecordMgr::Instance()->Record().Item().GetItemCount(type);
+    }
+};
 
-namespace {
-
-// The items as the item bar asks for them (a rewarded video's gift, so nothing need be owned).
-void UseItem(int item) {
-    Messenger::Broadcast(Morvane::GameEvent::USE_ITEM, item, true);
-}
-
-TEST(BoardPlay, UndoTakesTheLastMoveBack) {
-    Play play;
-    play.Do("level 1 0");
-    play.Do("drag 2 1");
-    UseItem(2);
+TEST(BoardPlay, UndoFromTheItemBarTakesTheLastMoveBack) {
+    ItemPlay play;
+    Json state = play.State();
+    const auto move = IdleMove(state);
+    ASSERT_TRUE(move);
+    const Json post = state["pegs"][move->first]["post"];
+    play.Drag(*move);
+    play.Do("wait 0.5");  // the bar enables the undo once the move has landed
+    play.Do("tap item2/btnItem");
     play.Do("wait 1.5");
-    const Json state = play.Do("state");
-    EXPECT_EQ(state["pegs"][2]["post"], 3);
-    EXPECT_TRUE(state["pegs"][1]["post"].is_null());
-    EXPECT_EQ(state["stepLeft"], 5);
+    state = play.State();
+    EXPECT_EQ(state["pegs"][move->first]["post"], post);
+    EXPECT_TRUE(state["pegs"][move->second]["post"].is_null());
+    EXPECT_EQ(state["stepLeft"], state["maxStep"]);
+    EXPECT_EQ(play.Owned(Morvane::ItemType::Undo), 0);
 }
 
-// Level 10: four ropes; its pegs 0 to 3 hold the rope ends of posts 3, 4, 2 and 1, within seven
-// steps.
-TEST(BoardPlay, TheExtraPegShowsTheSixthPeg) {
-    Play play;
-    play.Do("level 10 0");
-    UseItem(1);
+TEST(BoardPlay, TheExtraPegFromTheItemBarShowsTheSixthPeg) {
+    ItemPlay play;
+    play.Do("tap item1/btnItem");
     play.Do("wait 1");
-    Json state = play.Do("state");
-    EXPECT_FALSE(state["pegs"][5]["hidden"].get<bool>());
-    // The rope end of peg 3 can now go to peg 5, past the old end of the row.
-    play.Do("drag 3 5");
-    state = play.Do("state");
-    EXPECT_EQ(state["pegs"][5]["post"], 1);
+    Json state = play.State();
+    const Json& pegs = state["pegs"];
+    ASSERT_EQ(pegs.size(), 6u);
+    for (const Json& peg : pegs) EXPECT_FALSE(peg["hidden"].get<bool>());
+    // The spread row is symmetric about the middle of the screen.
+    EXPECT_NEAR(pegs[0]["screen"][0].get<int>() + pegs[5]["screen"][0].get<int>(), 720, 4);
+    EXPECT_EQ(play.Owned(Morvane::ItemType::EndPed), 0);
+    // The rope end nearest the new peg can go there: nothing lies between them.
+    int last = 4;
+    while (pegs[last]["post"].is_null()) --last;
+    const Json post = pegs[last]["post"];
+    play.Drag({last, 5});
+    EXPECT_EQ(play.State()["pegs"][5]["post"], post);
 }
 
-TEST(BoardPlay, ScissorsCutTheRopePressed) {
-    Play play;
-    play.Do("level 10 0");
-    UseItem(0);
+TEST(BoardPlay, ScissorsFromTheItemBarCutTheRopePressed) {
+    ItemPlay play;
+    play.Do("tap item0/btnItem");
     play.Do("wait 0.1");
-    EXPECT_EQ(play.Do("state")["battle"], "UsingItem");
-    // Press on the middle of rope 1 (post 2, its end on peg 2) as the camera shows it.
-    const Json state = play.Do("state");
-    const Json& p = state["ropes"][1]["points"][12];
-    const glm::vec3 screen =
-        marrow::Camera::main()->WorldToScreenPoint({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
-    const int height = 1280;
-    play.Do("press " + std::to_string(std::lround(screen.x)) + " " +
-            std::to_string(std::lround(height - screen.y)));
-    play.Do("release");
+    Json state = play.State();
+    EXPECT_EQ(state["battle"], "UsingItem");
+    // A tap beside every rope keeps the scissors chosen.
+    play.PressAt({0.15f, 0.1f, -1.15f});
+    EXPECT_EQ(play.State()["battle"], "UsingItem");
+    // Near its rope end, where no other rope crosses it.
+    const int cut = 1;
+    const Json& p = state["ropes"][cut]["points"][3];
+    play.PressAt({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
     play.Do("wait 1");
-    const Json after = play.Do("state");
-    EXPECT_EQ(after["battle"], "Playing");
-    EXPECT_NE(after["ropes"][1]["state"], "Inited");
-    EXPECT_TRUE(after["pegs"][2]["post"].is_null());
-    EXPECT_EQ(after["stepLeft"], 7);
+    state = play.State();
+    EXPECT_EQ(state["battle"], "Playing");
+    for (int r = 0; r < static_cast<int>(state["ropes"].size()); ++r)
+        EXPECT_EQ(state["ropes"][r]["state"] == "Inited", r != cut) << "rope " << r;
+    EXPECT_EQ(state["stepLeft"], state["maxStep"]);
+    EXPECT_EQ(play.Owned(Morvane::ItemType::Scissors), 0);
+    // The cut rope's end has played its finish and removed itself.
+    const auto* board = marrow::Engine::Current().FindFirst<Morvane::BattleMgr>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->lineCtrlContent->children().size(), state["ropes"].size() - 1);
 }
 
 }  // namespace
