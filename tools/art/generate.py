@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 import board  # noqa: E402
+import guide  # noqa: E402
 import icons  # noqa: E402
 import mapart  # noqa: E402
 import meta  # noqa: E402
@@ -57,7 +58,7 @@ def stable_ids(svg):
 
 def main():
     reg = Registry()
-    for family in (ui, icons, result, splash, mapart, board, skins, meta):
+    for family in (ui, icons, result, splash, mapart, board, skins, meta, guide):
         family.build(reg)
     written = set()
     for entry, doc in reg.sprites:

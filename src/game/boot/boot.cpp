@@ -6,6 +6,7 @@
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
 #include "game/data/register_data.h"
+#include "game/guide/register_guide.h"
 #include "game/meta/register_meta.h"
 #include "game/platform/register_handlers.h"
 #include "game/platform/register_platform.h"
@@ -25,6 +26,7 @@ void RegisterAllComponents() {
     RegisterHandlerComponents();
     RegisterPuzzleComponents();
     RegisterMetaComponents();
+    RegisterGuideComponents();
 }
 
 void StartGame(marrow::Engine& engine, const BootSettings& settings) {

@@ -22,6 +22,7 @@
 #include "game/data/game_config_mgr.h"
 #include "game/data/level_data.h"
 #include "game/data/record_mgr.h"
+#include "game/guide/guide_mgr.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_manager.h"
 #include "game/monetization/analytics_util.h"
@@ -828,6 +829,11 @@ void BattleMgr::AddStep(int number) {
 }
 
 void BattleMgr::JumpLevel() {
+    // Skipping a tutorial's level ends its tutorial for good.
+    const LevelMgr* level = LevelMgr::Instance();
+    if (level != nullptr && (level->levelIndex == 1 || level->levelIndex == 2)) {
+        if (GuideMgr* guide = GuideMgr::Instance()) guide->GuideOver();
+    }
     BlackBoard::IsJumpLevel = true;
     CheckGameOver("ropeReleased");
 }

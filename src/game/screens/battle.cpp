@@ -10,6 +10,7 @@
 #include "game/core/time_util.h"
 #include "game/data/black_board.h"
 #include "game/data/record_mgr.h"
+#include "game/guide/guide_mgr.h"
 #include "game/platform/real_name_mgr.h"
 #include "game/screens/level_now.h"
 #include "game/screens/page_util.h"
@@ -114,6 +115,10 @@ void Battle::SwitchMode(int newMode) {
         if (imageBgStep) imageBgStep->color = glm::vec4(1);
         if (mode == 0) {
             Messenger::Broadcast(GameEvent::START_LEVEL);
+            if (GuideMgr* guide = GuideMgr::Instance()) {
+                guide->CheckGuide(GuideMgr::GuideId::firstLevel);
+                guide->CheckGuide(GuideMgr::GuideId::secondLevel);
+            }
             _recordMgr->Record().Statistics().ResetRefreshTimes();
         } else if (mode == 3) {
             timeCd = kStartCountDown;

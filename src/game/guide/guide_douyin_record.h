@@ -1,0 +1,34 @@
+// A pane that points at the screen-recording button; a tap on it closes the running
+// tutorial. Nothing shows it in this build, which has no recording.
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/button.h"
+#include "engine/scene/component.h"
+#include "engine/scene/type_info.h"
+
+namespace Morvane {
+class AudioMgr;
+class RecordMgr;
+class UIMgr;
+}  // namespace Morvane
+
+namespace Morvane::UI {
+
+class GuideDouyinRecord : public marrow::Component {
+public:
+    static constexpr std::string_view kTypeName = "Morvane.UI.GuideDouyinRecord";
+    static void Describe(marrow::Describer<GuideDouyinRecord>& d);
+
+    marrow::Ref<marrow::Button> btnClose;
+    AudioMgr* _audioMgr = nullptr;
+    UIMgr* _uimgr = nullptr;
+    RecordMgr* _recordMgr = nullptr;
+    std::string guideIdStr = "douyinRecord";
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Morvane::UI

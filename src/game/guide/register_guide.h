@@ -1,0 +1,8 @@
+// Registers the tutorials' components.
+#pragma once
+
+namespace Morvane {
+
+void RegisterGuideComponents();
+
+}  // namespace Morvane
