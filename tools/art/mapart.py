@@ -138,18 +138,19 @@ def small_star(on):
     return d
 
 
-def grass_tile():
-    s = 256
+def grass_tuft():
+    """A tuft of grass blades standing on the meadow, on a clear ground."""
+    s = 128
     d = Doc(s, s)
-    d.add('<rect width="256" height="256" fill="#9BDC8E"/>')
-    import random
-    rnd = random.Random(7)
-    for _ in range(28):
-        x, y = rnd.uniform(0, s), rnd.uniform(0, s)
-        for ox in (-s, 0, s):
-            for oy in (-s, 0, s):
-                d.add('<path d="M%.1f %.1f q3 -9 6 0 q3 -7 6 0" fill="none" stroke="%s" stroke-width="3" '
-                      'stroke-linecap="round" opacity="0.5"/>' % (x + ox, y + oy, "#7CCB72"))
+    blades = [(40, 112, 30, 52), (52, 112, 50, 30), (64, 112, 72, 40), (76, 112, 94, 58), (58, 112, 40, 70),
+              (70, 112, 86, 80)]
+    for x0, y0, x1, y1 in blades:
+        d.add('<path d="M%d %d Q%d %d %d %d" fill="none" stroke="%s" stroke-width="12" stroke-linecap="round"/>' % (
+            x0, y0, (x0 + x1) / 2, y0 - 20, x1, y1, INK))
+    for x0, y0, x1, y1 in blades:
+        d.add('<path d="M%d %d Q%d %d %d %d" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round"/>' % (
+            x0, y0, (x0 + x1) / 2, y0 - 20, x1, y1, "#5FBF5A"))
+    d.add('<path d="M52 108 Q51 80 50 36" fill="none" stroke="#A8E68F" stroke-width="2.5" stroke-linecap="round"/>')
     return d
 
 
@@ -175,7 +176,7 @@ def build(reg):
     reg.add("map_gift", "map", pedestal(icons.gift(False), STOP, 0.8))
     reg.add("map_star", "map", small_star(True))
     reg.add("map_star_empty", "map", small_star(False))
-    reg.add("map_grass", "map", grass_tile(), note="tiles both ways")
+    reg.add("map_grass", "map", grass_tuft(), note="a tuft standing on the meadow")
 
 
 def locked_cup():

@@ -248,6 +248,87 @@ def knob_icon(style):
     return d
 
 
+WRAP_W, WRAP_H = 256, 128  # a knob's paint: around the ball along x, pole to pole along y
+
+
+def knob_wrap(style, name, colour):
+    """The paint of a rope end's ball on the board, wrapped around it: the style's pattern over the
+    rope's colour, and the colour's own mark in a band around the middle."""
+    w, h = WRAP_W, WRAP_H
+    d = Doc(w, h)
+    c = tone(colour, name)
+    hi, lo = light(c, 0.45), dark(c, 0.3)
+    d.add('<rect width="%d" height="%d" fill="%s"/>' % (w, h, c))
+    if style == "jelly":
+        d.add('<rect width="%d" height="%d" fill="%s"/>' % (w, h, light(c, 0.3)))
+        for x, y, r in ((20, 30, 9), (70, 90, 6), (120, 40, 11), (170, 96, 7), (215, 30, 8), (240, 80, 5),
+                        (96, 20, 5), (150, 70, 4)):
+            d.add('<circle cx="%d" cy="%d" r="%d" fill="#FFFFFF" opacity="0.75"/>' % (x, y, r))
+    elif style == "gem":
+        for x in range(0, w, 32):
+            for row in range(4):
+                y = row * 32
+                shade = hi if (x // 32 + row) % 2 == 0 else lo
+                d.add('<path d="M%d %d L%d %d L%d %d Z" fill="%s" opacity="0.8"/>' % (x, y, x + 32, y, x + 16, y + 32,
+                                                                                    shade))
+    elif style == "star":
+        for x in range(16, w, 42):
+            for y in (26, 102):
+                d.add('<polygon points="%s" fill="#FFFFFF" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
+                      % (star_points(x, y, 12, 5.5), lo))
+    elif style == "cube":
+        for x in range(0, w, 32):
+            for y in range(0, h, 32):
+                if (x // 32 + y // 32) % 2 == 0:
+                    d.add('<rect x="%d" y="%d" width="32" height="32" fill="%s"/>' % (x, y, lo))
+    elif style == "flower":
+        for x in range(24, w, 52):
+            for y in (26, 102):
+                for a in range(0, 360, 72):
+                    px, py = x + 8 * math.cos(math.radians(a)), y + 8 * math.sin(math.radians(a))
+                    d.add('<circle cx="%.1f" cy="%.1f" r="6" fill="#FFFFFF"/>' % (px, py))
+                d.add('<circle cx="%d" cy="%d" r="5" fill="%s"/>' % (x, y, GOLD))
+    # the colour's mark, round the middle of the ball, so the four stay apart in grey too
+    d.add('<rect x="0" y="%d" width="%d" height="24" fill="%s"/>' % (h / 2 - 12, w, dark(c, 0.15)))
+    d.add('<g transform="translate(0 %d)">%s</g>' % (h / 2 - 12, rope_mark(name, w, 24)))
+    return d
+
+
+BAR_W, BAR_H = 64, 64  # one tile of the bar the posts hang from; the material repeats it along the bar
+
+
+def bar_tile(style):
+    """The bar's paint for a start-post skin: the skin's material, as a tile."""
+    d = Doc(BAR_W, BAR_H)
+    s = BAR_W
+    if style == "wood":
+        d.add('<rect width="%d" height="%d" fill="#C98A52"/>' % (s, s))
+        for y in (10, 26, 44, 58):
+            d.add('<path d="M0 %d q16 -5 32 0 t32 0" fill="none" stroke="#8A5630" stroke-width="3" opacity="0.5"/>' % y)
+    elif style == "metal":
+        d.add('<rect width="%d" height="%d" fill="%s"/>' % (s, s, d.vgrad([(0, "#EEF1F6"), (0.5, "#B9C1CF"),
+                                                                           (1, "#8E97A8")], 0, s)))
+        d.add('<circle cx="32" cy="32" r="6" fill="#7B8496" stroke="#EEF1F6" stroke-width="2"/>')
+    elif style == "candy":
+        d.add('<rect width="%d" height="%d" fill="#FFFFFF"/>' % (s, s))
+        for x in (-64, -32, 0, 32, 64):
+            d.add('<path d="M%d %d L%d 0" stroke="%s" stroke-width="14"/>' % (x, s, x + s, STOP))
+    elif style == "stone":
+        d.add('<rect width="%d" height="%d" fill="#B4ADC2"/>' % (s, s))
+        for x, y, ww in ((0, 0, 30), (32, 0, 32), (16, 32, 32), (-16, 32, 30), (48, 32, 30)):
+            d.add(rrect(x + 2, y + 2, ww - 4, 28, 6, 'fill="#C9C3D6" stroke="#8C849C" stroke-width="2"'))
+    elif style == "crystal":
+        d.add('<rect width="%d" height="%d" fill="%s"/>' % (s, s, d.vgrad([(0, "#E2F5FF"), (0.5, "#9AD9FF"),
+                                                                           (1, "#B18CFF")], 0, s)))
+        d.add('<path d="M0 64 L32 0 L64 64 Z" fill="#FFFFFF" opacity="0.35"/>')
+        d.add('<polygon points="%s" fill="%s"/>' % (star_points(32, 40, 9, 4), GOLD))
+    else:  # bamboo
+        d.add('<rect width="%d" height="%d" fill="%s"/>' % (s, s, d.vgrad([(0, "#A8E585"), (1, "#4FB35A")], 0, s)))
+        d.add('<rect x="58" y="0" width="6" height="%d" fill="%s"/>' % (s, INK))
+        d.add('<rect x="52" y="0" width="4" height="%d" fill="#D8F5C4" opacity="0.8"/>' % s)
+    return d
+
+
 def post(style, w=96, h=192):
     d = Doc(w, h)
     cx = w / 2
@@ -316,7 +397,10 @@ def build(reg):
         for name, colour in ROPES:
             reg.add("skin_knob_%d_%s" % (i, name), "skins", knob(style, name, colour),
                     note="rope end; a face decal (96 px) goes on top, centred at (64, 66)" if name == "yellow" else None)
+            reg.add("skin_knob_%d_%s_wrap" % (i, name), "skins", knob_wrap(style, name, colour),
+                    note="paint of the rope end's ball on the board" if name == "yellow" else None)
         reg.add("skin_knob_%d_icon" % i, "skins", knob_icon(style))
     for i, style in enumerate(POST_SKINS):
         reg.add("skin_post_%d" % i, "skins", post(style), note="rope attaches at (48, 162)")
+        reg.add("skin_post_%d_bar" % i, "skins", bar_tile(style), note="tile of the bar the posts hang from")
         reg.add("skin_post_%d_icon" % i, "skins", post_icon(style))

@@ -31,6 +31,7 @@
 #include "game/puzzle/line_ctrl_piont.h"
 #include "game/puzzle/ped.h"
 #include "game/puzzle/rope_info.h"
+#include "game/screens/battle.h"
 #include "game/ui/ui_mgr.h"
 #include "tools/playtest/commands.h"
 
@@ -100,7 +101,7 @@ struct Driver::Session {
         engine = std::make_unique<marrow::Engine>(host->clock(), options.seed,
                                                   marrow::Assets::Default(options.assets));
         stage = std::make_unique<marrow::Stage>(*engine);
-        Morvane::Tools::AppManager::SetPlatformChoice(Morvane::Tools::PlatformChoice::Desktop);
+        Morvane::Tools::AppManager::SetPlatformChoice(options.platform);
         Morvane::StartGame(*engine, {options.dataDir});
     }
 
@@ -323,6 +324,18 @@ struct Driver::Session {
         return "";
     }
 
+    // A timed challenge stands paused behind its start count-down until the player taps it.
+    static bool WaitsForCountDown() {
+        const Morvane::UIMgr* ui = Morvane::UIMgr::Instance();
+        if (ui == nullptr) return false;
+        const auto found = ui->Pages.find(Morvane::UIPageId::Battle);
+        if (found == ui->Pages.end() || !found->second || !found->second->object().activeInHierarchy())
+            return false;
+        const auto* battle = found->second->object().Get<Morvane::UI::Battle>();
+        constexpr int kTimedChallengeMode = 3;  // the battle page's mode while a timed challenge runs
+        return battle != nullptr && battle->mode == kTimedChallengeMode;
+    }
+
     // As the debug console or the map would: "LoadLevel", with the pages that were open closed,
     // then frames until the board stands (built, started by its page, no rope end in the air).
     std::string Level(int index, int mode) {
@@ -352,7 +365,9 @@ struct Driver::Session {
             [&] {
                 if (level == nullptr || engine->activeScene().name() != level->sceneId) return false;
                 const Morvane::BattleMgr* board = Board();
-                if (board == nullptr || Morvane::BlackBoard::BattleStateNow != Morvane::BattleState::Playing)
+                if (board == nullptr ||
+                    !(Morvane::BlackBoard::BattleStateNow == Morvane::BattleState::Playing ||
+                      WaitsForCountDown()))
                     return false;
                 return std::all_of(board->lineCtrls.begin(), board->lineCtrls.end(),
                                    [](const auto& end) { return end && !end->lifted(); });

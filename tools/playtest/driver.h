@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/clock.h"
+#include "game/platform/platform_choice.h"
 
 namespace dunmarrow::playtest {
 
@@ -21,6 +22,8 @@ struct Options {
     int fps = 90;
     marrow::DateTime clock{2021, 10, 1, 20, 30, 0, 5};
     bool draw = false;
+    // The handlers the game starts with: the desktop's, or a host's over the current Java bridge.
+    Morvane::Tools::PlatformChoice platform = Morvane::Tools::PlatformChoice::Desktop;
 };
 
 class Driver {

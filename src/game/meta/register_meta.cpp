@@ -15,7 +15,9 @@
 #include "game/meta/no_ad.h"
 #include "game/meta/off_line_gold.h"
 #include "game/meta/setting.h"
+#include "game/meta/store/store.h"
 #include "game/meta/treasure_mgr.h"
+#include "game/screens/settlement.h"
 
 namespace Morvane {
 
@@ -35,6 +37,9 @@ void RegisterMetaComponents() {
     marrow::Registry::Add<UI::ChallengePop>();
     marrow::Registry::Add<UI::Challenge>();
     marrow::Registry::Add<UI::Map>();
+    marrow::Registry::Add<UI::Store>();
+    // The result page offers the gift box while a box reward can still give a skin.
+    UI::Settlement::hasGiftBox = [] { return TreasureMgr::Instance()->HasGiftBox(); };
 }
 
 }  // namespace Morvane

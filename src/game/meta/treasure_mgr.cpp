@@ -45,6 +45,37 @@ bool TreasureMgr::LevelHasGift(int level) {
     return HasGiftBox() && !_recordMgr->Record().GiftBox().IsGiftGetted(level);
 }
 
+std::vector<int> TreasureMgr::GetNewDress(int type) {
+    Record::Store& store = _recordMgr->Record().Store();
+    const int count = GameConfigMgr::Instance()->GetDressingConfig().GetCount(type);
+    std::vector<std::pair<int, int>> weights;  // locked skin index -> weight, in index order
+    for (int i = 0; i < count; ++i) {
+        if (!store.IsUnlock(type, i)) weights.emplace_back(i, 1);
+    }
+    std::vector<int> roll;
+    if (weights.empty()) return roll;
+    if (weights.size() == 1) {
+        roll.push_back(weights.front().first);
+        return roll;
+    }
+    auto setWeight = [&weights](int index, int weight) {
+        for (auto& entry : weights) {
+            if (entry.first == index) entry.second = weight;
+        }
+    };
+    roll.push_back(RandomUtil::RandomRate(weights));
+    setWeight(roll.back(), 0);
+    roll.push_back(RandomUtil::RandomRate(weights));
+    // Each further step may be anything but the step before it.
+    const int steps = static_cast<int>(weights.size()) + RandomUtil::RandomInt(1, 4) - 2;
+    for (int n = 0; n < steps; ++n) {
+        setWeight(roll[roll.size() - 2], 1);
+        setWeight(roll.back(), 0);
+        roll.push_back(RandomUtil::RandomRate(weights));
+    }
+    return roll;
+}
+
 void TreasureMgr::OpenGiftBox() {
     Record::MyRecord& record = _recordMgr->Record();
     std::vector<std::pair<int, int>> weights;

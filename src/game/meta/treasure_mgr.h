@@ -2,6 +2,8 @@
 // tells whether any box reward is left to win, which decides where the game offers gifts.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/type_info.h"
 #include "game/core/singleton.h"
 
@@ -27,6 +29,10 @@ public:
     void OpenGiftBox();
     // Whether level carries a gift that is still to be taken.
     bool LevelHasGift(int level);
+    // The store's roll for a purchase of a skin of the dress type: the first element is the prize,
+    // the rest the steps shown before it (the roll plays them backwards, ending on the prize). No
+    // element equals the one before it. Empty when every skin of the type is owned.
+    std::vector<int> GetNewDress(int type);
 
 protected:
     void Awake() override;

@@ -22,13 +22,13 @@
 #include "game/data/game_config_mgr.h"
 #include "game/data/level_data.h"
 #include "game/data/record_mgr.h"
-#include "game/guide/guide_mgr.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_manager.h"
 #include "game/monetization/analytics_util.h"
 #include "game/puzzle/battle_rules.h"
 #include "game/puzzle/braid/untangle_judge.h"
 #include "game/puzzle/camera_mover.h"
+#include "game/puzzle/guide/guide_mgr.h"
 #include "game/puzzle/joint_system_up_point.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/puzzle/line_ctrl_piont.h"
@@ -94,8 +94,8 @@ std::string LevelName() {
     return name;
 }
 
-// A rope hangs a little to the side of its post's joint while it is in play: 0.1 units along the
-// post's right axis (world space). A released rope is drawn into the joint itself.
+// A rope made on the board (not stored) hangs a little to the side of its post's joint: 0.1 units
+// along the post's right axis (world space). A released rope is drawn into the joint itself.
 constexpr float kPostPinOffset = 0.1f;
 glm::vec3 PostPinOffset(const marrow::Object& start) {
     return kPostPinOffset * start.transform().right();
@@ -412,8 +412,11 @@ void BattleMgr::PinRope(int index, marrow::Object& start, marrow::Object& end, i
     rope->SetBlueprint(blueprint);
     rope->ClearPins();
     rope->PinTo(rope->FirstParticle(), end);
-    rope->PinTo(blueprint.count() - 1, start,
-                glm::inverse(start.transform().rotation()) * PostPinOffset(start));
+    // A stored blueprint was tied with its post end in the joint itself (the level tool pins it
+    // there): pinned anywhere else it would no longer hold the tangle it stores, and a level could
+    // free a rope its moves never freed. Only a rope made here hangs to the side.
+    const glm::vec3 pinOffset = blueprintsReady ? glm::vec3(0) : PostPinOffset(start);
+    rope->PinTo(blueprint.count() - 1, start, glm::inverse(start.transform().rotation()) * pinOffset);
     rope->ResetParticles();
 }
 
@@ -647,6 +650,9 @@ void BattleMgr::ReleaseRope(int ropeIndex) {
     if (rope != nullptr) {
         rope->ClearPins();
         rope->PinTo(rope->LastParticle(), *up);
+    }
+    if (marrow::Object* puff = up->Find("shengtop")) {
+        if (auto* effect = puff->Get<marrow::ParticleSystem>()) effect->Play(true);
     }
     LineCtrlPiont* end = GetLineCtrlById(info->startPedIndex);
     if (end != nullptr) {

@@ -17,8 +17,8 @@ void CameraMover::Awake() {
     Messenger::AddListener(GameEvent::SWITCH_CAMERA, Bind(this, &CameraMover::SwitchCamera));
     cameraNow = object().Get<marrow::Camera>();
     cameraDatas = {
-        {CameraId::Main, {{5.54f, 7.6f, 0}, 2.54f}},  {CameraId::Store1, {{7.33f, 7.6f, 0}, 2.9f}},
-        {CameraId::Store2, {{7.3f, 7.98f, 0}, 2.0f}}, {CameraId::Store3, {{5.9f, 7.6f, 0}, 2.54f}},
+        {CameraId::Main, {{5.54f, 7.6f, 0}, 2.54f}},  {CameraId::Store1, {{7.87f, 7.6f, 0}, 3.5f}},
+        {CameraId::Store2, {{7.3f, 7.98f, 0}, 2.0f}}, {CameraId::Store3, {{5.43f, 7.6f, 0}, 2.0f}},
         {CameraId::Main2, {{5.54f, 7.6f, 0}, 2.66f}},
     };
 }

@@ -103,8 +103,8 @@ void LineCtrlPiont::SetKnobMaterial(std::shared_ptr<marrow::Material> material) 
 void LineCtrlPiont::ChangeMaterial() {
     if (!faceRender) return;
     std::shared_ptr<marrow::Material> face = idleMaterial;
-    if ((state == State::Up || state == State::UpIdle || state == State::Follow) && upMaterial)
-        face = upMaterial;
+    // The face changes only on a lift, a landing and the finish: it stays worried until it lands.
+    if ((state == State::Up || state == State::UpIdle) && upMaterial) face = upMaterial;
     if (state == State::Destroy && overMaterial) face = overMaterial;
     if (face) faceRender->SetMaterial(face);
 }
@@ -137,7 +137,6 @@ void LineCtrlPiont::StartDown(Ped* target) {
         target->SetLineCtrlPiont(this);
         targetPed = target;
         state = State::Down;
-        ChangeMaterial();
         SendUi("OnCtrlStartDown", startPedIndex);
     } else if (state == State::Up) {
         isPreDown = true;

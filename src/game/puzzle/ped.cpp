@@ -67,6 +67,7 @@ void Ped::Update() {
     const float elapsed = static_cast<float>(marrow::Time::time()) - timeStart;
     glm::vec3 p = transform().localPosition();
     if (elapsed > timeMove) {
+        // The glide ends on its target, not on the last frame's blend short of it.
         timeStart = 0;
         p.z = targetZ;
     } else {

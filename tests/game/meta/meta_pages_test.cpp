@@ -14,6 +14,7 @@
 #include "game/data/record_mgr.h"
 #include "game/meta/map/map_mgr.h"
 #include "game/meta/off_line_gold.h"
+#include "game/meta/treasure_mgr.h"
 #include "game/ui/ui_mgr.h"
 #include "tools/playtest/driver.h"
 
@@ -141,6 +142,33 @@ TEST_F(MetaPagesTest, CupPastTheLastChallengeOffersNoStart) {
     }
     // Nothing looked beyond the challenge list.
     EXPECT_TRUE(state["problems"].empty()) << state["problems"].dump();
+}
+
+TEST_F(MetaPagesTest, StoreRollEndsOnItsPrizeAndNeverRepeatsAStep) {
+    struct Case {
+        int locked;            // rope skins not owned, the last ones
+        std::size_t min, max;  // length of the roll
+    };
+    const int skins = GameConfigMgr::Instance()->GetDressingConfig().GetCount(0);
+    const Case cases[] = {{0, 0, 0},
+                          {1, 1, 1},
+                          {2, 3, 6},
+                          {skins - 1, static_cast<std::size_t>(skins), static_cast<std::size_t>(skins + 3)}};
+    for (const Case& c : cases) {
+        Record::Store& store = record().Store();
+        for (int i = 1; i < skins; ++i) store.SetUnlock(0, i, i < skins - c.locked);
+        for (int draw = 0; draw < 40; ++draw) {
+            const std::vector<int> roll = TreasureMgr::Instance()->GetNewDress(0);
+            ASSERT_GE(roll.size(), c.min) << c.locked;
+            ASSERT_LE(roll.size(), c.max) << c.locked;
+            for (std::size_t i = 0; i < roll.size(); ++i) {
+                EXPECT_FALSE(store.IsUnlock(0, roll[i])) << c.locked;
+                if (i > 0) {
+                    EXPECT_NE(roll[i], roll[i - 1]) << c.locked;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MetaPagesTest, GiftBoxEquipsTheSkinItGave) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "game/data/game_config_mgr.h"
@@ -17,6 +18,7 @@
 #include "game/data/level_data.h"
 #include "game/data/record_mgr.h"
 #include "game/puzzle/battle_mgr.h"
+#include "game/puzzle/rope_info.h"
 #include "tools/playtest/driver.h"
 
 namespace {
@@ -238,6 +240,14 @@ TEST(BoardPlay, ScissorsFromTheItemBarCutTheRopePressed) {
     const int cut = 1;
     const Json& p = state["ropes"][cut]["points"][3];
     play.PressAt({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+    // Its post puffs as the rope lets go of its rope end.
+    auto* board = marrow::Engine::Current().FindFirst<Morvane::BattleMgr>();
+    ASSERT_NE(board, nullptr);
+    marrow::Object* up =
+        board->startPedsNow[static_cast<std::size_t>(board->ropeInfos[cut]->startPedIndex)].get();
+    marrow::Object* puff = up->Find("shengtop");
+    ASSERT_NE(puff, nullptr);
+    EXPECT_TRUE(puff->Get<marrow::ParticleSystem>()->isPlaying());
     play.Do("wait 1");
     state = play.State();
     EXPECT_EQ(state["battle"], "Playing");
@@ -246,8 +256,6 @@ TEST(BoardPlay, ScissorsFromTheItemBarCutTheRopePressed) {
     EXPECT_EQ(state["stepLeft"], state["maxStep"]);
     EXPECT_EQ(play.Owned(Morvane::ItemType::Scissors), 0);
     // The cut rope's end has played its finish and removed itself.
-    const auto* board = marrow::Engine::Current().FindFirst<Morvane::BattleMgr>();
-    ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->lineCtrlContent->children().size(), state["ropes"].size() - 1);
 }
 

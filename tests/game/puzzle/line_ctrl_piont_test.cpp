@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/puzzle/ped.h"
 #include "support/test_engine.h"
 
@@ -65,6 +67,40 @@ TEST(LineCtrlPiont, ADropDuringTheRiseReturnsToItsPeg) {
     EXPECT_EQ(rig.end->originPed.get(), rig.pegs[0]);
     EXPECT_EQ(rig.Holders(), 1);
     EXPECT_TRUE(rig.pegs[1]->IsEmpty());
+}
+
+TEST(LineCtrlPiont, TheFaceStaysWorriedFromTheLiftToTheLanding) {
+    marrow::testing::TestEngine t;
+    marrow::Scene& scene = t.engine->NewScene("test");
+    Ped* pegs[2]{};
+    for (int i = 0; i < 2; ++i) {
+        pegs[i] = &scene.CreateObject("Peg" + std::to_string(i)).Add<Ped>();
+        pegs[i]->SetLocalPosZ(static_cast<float>(i) * 0.38f);
+    }
+    marrow::Object& object = scene.CreateObject("RopeEnd");
+    auto& face = object.CreateChild("niukou").Add<marrow::MeshRenderer>();
+    auto calm = std::make_shared<marrow::Material>("Marrow/Lit");
+    auto worried = std::make_shared<marrow::Material>("Marrow/Lit");
+    LineCtrlPiont& end = object.Add<LineCtrlPiont>();
+    end.limitMoveZ = {-2, 2};
+    end.SetMaterials(calm, worried, nullptr);
+    end.SetNewPostion({1.3f, 0.1f, 0});
+    end.originPed = pegs[0];
+
+    end.StartUp(pegs[0]);
+    EXPECT_EQ(face.sharedMaterial, worried) << "lifted";
+    t.Run(0.4);
+    end.FollowPos({1.3f, 0.5f, 0.2f});
+    t.Run(0.1);
+    EXPECT_EQ(end.state, LineCtrlPiont::State::Follow);
+    EXPECT_EQ(face.sharedMaterial, worried) << "following";
+    end.StartDown(pegs[1]);
+    t.Run(0.1);
+    EXPECT_EQ(end.state, LineCtrlPiont::State::Down);
+    EXPECT_EQ(face.sharedMaterial, worried) << "descending";
+    t.Run(1);
+    EXPECT_EQ(end.state, LineCtrlPiont::State::Idle);
+    EXPECT_EQ(face.sharedMaterial, calm) << "landed";
 }
 
 }  // namespace
