@@ -237,7 +237,7 @@ bool Animator::Enter(int layer, int state, float) {
     auto& list = behaviours_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state)];
     for (auto& b : list) {
         b->OnStateEnter(*this, info, layer);
-        if (!self) return false;
+        if (!self || !isActiveAndEnabled()) return false;
     }
     return true;
 }
@@ -246,14 +246,15 @@ bool Animator::Exit(int layer, int state, float time) {
     Ref<Animator> self(this);
     const AnimatorStateInfo info = Info(layer, state, time);
     auto& list = behaviours_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state)];
+    // A handler may hide the animator's object, which resets the run: stop stepping then.
     for (auto& b : list) {
         b->OnStateExit(*this, info, layer);
-        if (!self) return false;
+        if (!self || !isActiveAndEnabled()) return false;
     }
     const auto listeners = exitListeners_;
     for (const auto& [id, listener] : listeners) {
         listener(*this, info, layer);
-        if (!self) return false;
+        if (!self || !isActiveAndEnabled()) return false;
     }
     return true;
 }

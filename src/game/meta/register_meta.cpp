@@ -17,7 +17,6 @@
 #include "game/meta/setting.h"
 #include "game/meta/store/store.h"
 #include "game/meta/treasure_mgr.h"
-#include "game/screens/settlement.h"
 
 namespace Morvane {
 
@@ -38,8 +37,6 @@ void RegisterMetaComponents() {
     marrow::Registry::Add<UI::Challenge>();
     marrow::Registry::Add<UI::Map>();
     marrow::Registry::Add<UI::Store>();
-    // The result page offers the gift box while a box reward can still give a skin.
-    UI::Settlement::hasGiftBox = [] { return TreasureMgr::Instance()->HasGiftBox(); };
 }
 
 }  // namespace Morvane

@@ -80,9 +80,11 @@ void AddStep::ShowNative() {
         if (auto* rect = btnOk->object().Get<marrow::RectTransform>()) {
             // The button is hidden until the ring drains, so its rectangle may not be laid out yet;
             // its place is fixed by the template.
+            // The ad starts below the button's lower edge, so that it never covers the button on
+            // any screen size.
             marrow::UiSystem::Get().Refresh();
-            const float centre = rect->ScreenCenter().y;
-            if (centre > 0) y = centre;
+            const float lowerEdge = rect->ScreenBounds().y;
+            if (lowerEdge > 0) y = lowerEdge;
         }
     }
     const NativeRect r = NativeRectFor(screen.x, screen.y, y);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/animation/tween.h"
 #include "engine/scene/engine.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
@@ -169,13 +168,7 @@ void Battle::OnStorePage(bool open) {
 }
 
 void Battle::PlayStepBump() {
-    if (animStepLeft) {
-        animStepLeft->Play("animStepLeft", 0, 0);
-    } else if (textStepLeft) {
-        // A quick squash of the number when the template carries no animator.
-        marrow::Object& label = textStepLeft->object();
-        marrow::Tween::ScaleTo(label, glm::vec3(1.35f), glm::vec3(1), 0.25f, marrow::Ease::OutBack);
-    }
+    if (animStepLeft) animStepLeft->Play("animStepLeft", 0, 0);
 }
 
 void Battle::StartCountDownStep() {

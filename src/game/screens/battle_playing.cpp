@@ -31,8 +31,10 @@ void BattlePlaying::Describe(marrow::Describer<BattlePlaying>& d) {
         .Field("textGacha", &BattlePlaying::textGacha)
         .Field("iconResetAd", &BattlePlaying::iconResetAd)
         .Field("paneFace", &BattlePlaying::paneFace)
+        .Field("animFaceIcon", &BattlePlaying::animFaceIcon)
         .Field("imageFaceIcon", &BattlePlaying::imageFaceIcon)
         .Field("suneffect", &BattlePlaying::suneffect)
+        .Field("animFaceText", &BattlePlaying::animFaceText)
         .Field("imageFaceText", &BattlePlaying::imageFaceText)
         .Field("textFaceText", &BattlePlaying::textFaceText)
         .Field("faceIcons", &BattlePlaying::faceIcons)
@@ -63,11 +65,38 @@ void BattlePlaying::Awake() {
     }
     if (!iconResetAd && btnReset) iconResetAd = btnReset->object().Find("iconResetAd");
     if (!paneFace) paneFace = object().Find("paneFace");
-    if (btnReset) btnReset->onClick.AddListener([this] { OnResetClicked(); });
-    if (btnJump) {
-        btnJump->onClick.AddListener([this] { OnJumpClicked(); });
-        if (auto* rect = btnJump->object().Get<marrow::RectTransform>()) jumpHome_ = rect->anchoredPosition;
+    if (paneFace && !animFaceIcon) {
+        if (marrow::Object* o = paneFace->Find("posFaceIcon/animFaceIcon"))
+            animFaceIcon = o->Get<marrow::Animator>();
     }
+    if (paneFace && !animFaceText) {
+        if (marrow::Object* o = paneFace->Find("posFaceText/animFaceText"))
+            animFaceText = o->Get<marrow::Animator>();
+    }
+    if (animFaceIcon && !imageFaceIcon) {
+        if (marrow::Object* o = animFaceIcon->object().Find("imageFaceIcon"))
+            imageFaceIcon = o->Get<marrow::Image>();
+    }
+    if (animFaceText && !imageFaceText) {
+        if (marrow::Object* o = animFaceText->object().Find("imageFaceText"))
+            imageFaceText = o->Get<marrow::Image>();
+    }
+    if (animFaceText && !textFaceText) {
+        if (marrow::Object* o = animFaceText->object().Find("textFaceText"))
+            textFaceText = o->Get<marrow::Label>();
+    }
+    if (btnReset) btnReset->onClick.AddListener([this] { OnResetClicked(); });
+    if (btnJump) btnJump->onClick.AddListener([this] { OnJumpClicked(); });
+    Messenger::AddListener(GameEvent::ON_STATE_EXIT_ANIM, Bind(this, &BattlePlaying::OnStateExitAnim));
+}
+
+void BattlePlaying::OnDestroy() {
+    Messenger::RemoveListener(GameEvent::ON_STATE_EXIT_ANIM, Bind(this, &BattlePlaying::OnStateExitAnim));
+}
+
+void BattlePlaying::OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info) {
+    if (replayingFace_ || animator == nullptr || animator != animFaceIcon.get()) return;
+    if (info.IsName("Base Layer.animFaceIcon")) Show(paneFace, false);
 }
 
 void BattlePlaying::OnDisable() {
@@ -155,16 +184,15 @@ void BattlePlaying::RopeStartRelease(int count) {
     _audioMgr->PlaySound(faceSounds[static_cast<std::size_t>(face)]);
     Show(paneFace, true);
     if (imageFaceIcon && face < static_cast<int>(faceIcons.size())) imageFaceIcon->sprite = faceIcons[face];
+    // The face pane hides itself when the icon's state ends (OnStateExitAnim).
+    replayingFace_ = true;
+    if (animFaceIcon) animFaceIcon->Play("animFaceIcon", 0, 0);
+    replayingFace_ = false;
     Show(imageFaceText, true);
     Show(textFaceText, false);
     if (imageFaceText && face < static_cast<int>(faceTextIcons.size()))
         imageFaceText->sprite = faceTextIcons[face];
-    PopIn(ObjectOf(imageFaceIcon));
-    PopIn(ObjectOf(imageFaceText));
-    // The face pane hides itself when its show is over.
-    marrow::Tween::Cancel(faceTween_);
-    faceTween_ = marrow::Tween::Run(
-        object(), 1.4f, marrow::Ease::Linear, [](float) {}, [this] { Show(paneFace, false); }, false);
+    if (animFaceText) animFaceText->Play("animFaceText", 0, 0);
 }
 
 void BattlePlaying::UpdateStarChecks() {
@@ -264,17 +292,8 @@ void BattlePlaying::Update() {
         timer = 0;
         if (LevelNow::Mode() == 0 && btnJump && !btnJump->object().activeSelf()) {
             Show(btnJump, true);
-            // Slides in from beyond the right edge to its place in the template.
-            if (auto* rect = btnJump->object().Get<marrow::RectTransform>()) {
-                marrow::Ref<marrow::RectTransform> ref(rect);
-                const glm::vec2 home = jumpHome_;
-                marrow::Tween::Run(
-                    btnJump->object(), kSlideInSeconds, marrow::Ease::OutBack,
-                    [ref, home](float k) {
-                        if (ref) ref->anchoredPosition = home + glm::vec2(kSlideInDistance * (1 - k), 0);
-                    },
-                    {}, false);
-            }
+            if (auto* slide = btnJump->object().Get<marrow::Animator>())
+                slide->Play("btnSlideInBattlePlaying", 0, 0);
             AnalyticsUtil::OnRewardVideoBtnShow(AdMgr::SceneId::jump_level);
         }
     }

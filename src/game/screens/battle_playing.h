@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -31,9 +32,7 @@ public:
     static constexpr int kGachaCounterMax = 20;      // the capsule counter counts out of 20
     static constexpr float kGachaRollDelay = 0.99f;  // s before the counter rolls up
     static constexpr float kStarFlyWait = 0.1f;      // s
-    static constexpr float kSlideInSeconds = 0.35f;
-    static constexpr float kSlideInDistance = 200;  // canvas units
-    static constexpr float kStarFlyTime = 0.9f;     // s
+    static constexpr float kStarFlyTime = 0.9f;      // s
 
     marrow::Ref<marrow::Object> paneTools;
     marrow::Ref<marrow::Object> paneItemBg;
@@ -43,8 +42,10 @@ public:
     marrow::Ref<marrow::Label> textGacha;
     marrow::Ref<marrow::Object> iconResetAd;
     marrow::Ref<marrow::Object> paneFace;
+    marrow::Ref<marrow::Animator> animFaceIcon;
     marrow::Ref<marrow::Image> imageFaceIcon;
     marrow::Ref<marrow::Object> suneffect;
+    marrow::Ref<marrow::Animator> animFaceText;
     marrow::Ref<marrow::Image> imageFaceText;
     marrow::Ref<marrow::Label> textFaceText;
     std::vector<const marrow::Sprite*> faceIcons;
@@ -75,6 +76,7 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -87,12 +89,14 @@ private:
     void SetGachaCount(int count);
     marrow::Routine RollGachaLater(int count);
     void PopIn(marrow::Object* o);
+    void OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info);
 
     AudioMgr* _audioMgr = nullptr;
     UIMgr* _uimgr = nullptr;
     RecordMgr* _recordMgr = nullptr;
-    int faceTween_ = 0;
-    glm::vec2 jumpHome_{0};
+    // Set while a face that is still showing is played again, so that its restart does not count as
+    // the end of the show.
+    bool replayingFace_ = false;
 };
 
 }  // namespace Morvane::UI

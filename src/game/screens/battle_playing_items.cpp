@@ -1,6 +1,5 @@
 #include "game/screens/battle_playing_items.h"
 
-#include "engine/animation/tween.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -9,6 +8,7 @@
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
+#include "game/data/data_mgr.h"
 #include "game/data/item_type.h"
 #include "game/data/record_mgr.h"
 #include "game/monetization/ad_mgr.h"
@@ -17,9 +17,6 @@
 
 namespace Morvane::UI {
 namespace {
-// The bar's icons by item, the video variant with the suffix "ad" where the atlas has one.
-constexpr const char* kIcons[] = {"icon_scissors", "icon_peg_add", "icon_undo"};
-
 marrow::Button* ButtonOf(marrow::Object* slot, const char* name) {
     marrow::Object* o = slot != nullptr ? slot->Find(name) : nullptr;
     return o != nullptr ? o->Get<marrow::Button>() : nullptr;
@@ -28,6 +25,7 @@ marrow::Button* ButtonOf(marrow::Object* slot, const char* name) {
 
 void BattlePlayingItems::Describe(marrow::Describer<BattlePlayingItems>& d) {
     d.Field("paneItemUndo", &BattlePlayingItems::paneItemUndo)
+        .Field("animUndo", &BattlePlayingItems::animUndo)
         .Field("items", &BattlePlayingItems::items)
         .Message(UIEvent::UPDATE_BATTLE_ITEM, &BattlePlayingItems::UpdateBattleItem);
 }
@@ -44,6 +42,28 @@ void BattlePlayingItems::Awake() {
             b->onClick.AddListener([this, i] { OnItemAdClicked(i); });
         }
     }
+    Messenger::AddListener(GameEvent::ON_STATE_EXIT_ANIM, Bind(this, &BattlePlayingItems::OnStateExitAnim));
+}
+
+void BattlePlayingItems::OnDestroy() {
+    Messenger::RemoveListener(GameEvent::ON_STATE_EXIT_ANIM,
+                              Bind(this, &BattlePlayingItems::OnStateExitAnim));
+}
+
+void BattlePlayingItems::OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info) {
+    if (animator != nullptr && animator == animUndo.get() && info.IsName("Base Layer.clock"))
+        Show(paneItemUndo, false);
+}
+
+// The item table's icon; the video variant is the one with the suffix "ad", where the atlas has one.
+const marrow::Sprite* BattlePlayingItems::Icon(int index, bool video) const {
+    DataMgr* data = DataMgr::Instance();
+    if (data == nullptr || !data->ItemsLists().ExistIndex(index + 1)) return nullptr;
+    const std::string& icon = data->ItemsLists().GetByIndex(index + 1).Icon();
+    if (video) {
+        if (const marrow::Sprite* s = _uimgr->GetSprite(icon + "ad")) return s;
+    }
+    return _uimgr->GetSprite(icon);
 }
 
 void BattlePlayingItems::OnItemClicked(int index) {
@@ -76,13 +96,8 @@ int BattlePlayingItems::Count(int index) const {
 void BattlePlayingItems::UpdateBattleItem(int itemIndex) {
     if (itemIndex == 2) {
         Show(paneItemUndo, true);
-        if (paneItemUndo) {
-            marrow::Object& clock = *paneItemUndo;
-            marrow::Tween::ScaleTo(clock, glm::vec3(0.4f), glm::vec3(1), 0.3f, marrow::Ease::OutBack);
-            marrow::Tween::Run(
-                clock, 1.0f, marrow::Ease::Linear, [](float) {}, [this] { Show(paneItemUndo, false); },
-                false);
-        }
+        // The pane hides itself when the clock's state ends (OnStateExitAnim).
+        if (animUndo) animUndo->Play("clock", 0, 0);
     } else if (itemIndex == -1) {
         Show(paneItemUndo, false);
     }
@@ -104,7 +119,7 @@ void BattlePlayingItems::UpdateState() {
         Show(&shown->object(), true);
         if (marrow::Object* icon = shown->object().Find("icon")) {
             if (auto* image = icon->Get<marrow::Image>()) {
-                if (const marrow::Sprite* s = _uimgr->GetSprite(kIcons[i])) image->sprite = s;
+                if (const marrow::Sprite* s = Icon(i, count <= 0)) image->sprite = s;
             }
         }
         if (count > 0) {

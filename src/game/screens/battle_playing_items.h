@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "engine/scene/type_info.h"
 #include "game/core/audio_mgr.h"
@@ -24,6 +25,7 @@ public:
     static constexpr float kRecheckInterval = 0.2f;  // s between availability checks
 
     marrow::Ref<marrow::Object> paneItemUndo;
+    marrow::Ref<marrow::Animator> animUndo;
     std::vector<marrow::Ref<marrow::Object>> items;
     bool hasVideo = false;
     float timer = 0;
@@ -33,6 +35,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -41,6 +44,8 @@ private:
     static bool Allowed(int index);
     int Count(int index) const;
     void RefreshInteractable();
+    const marrow::Sprite* Icon(int index, bool video) const;
+    void OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info);
 
     AudioMgr* _audioMgr = nullptr;
     UIMgr* _uimgr = nullptr;

@@ -2,16 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "engine/animation/tween.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
-#include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
+#include "game/meta/treasure_mgr.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
@@ -115,15 +113,12 @@ void Settlement::UpdateState() {
     if (animBtnAd) animBtnAd->Play(hasVideo ? "Pressed" : "Idle", 0, 0);
 }
 
+// The gift box stands on every few levels up to the last authored one, while a box reward can
+// still unlock a skin and the level's gift has not been taken.
 void Settlement::CheckBoxGift() {
-    GameConfigMgr* config = GameConfigMgr::Instance();
-    if (config == nullptr || config->config.GIFT_BOX_SCORE <= 0) return;
-    const int interval = static_cast<int>(std::ceil(100.0 / config->config.GIFT_BOX_SCORE));
-    const int level = LevelNow::Index();
-    if (level <= config->config.LEVEL_COUNT && interval > 0 && level % interval == 0 && hasGiftBox &&
-        hasGiftBox() && !_recordMgr->Record().GiftBox().IsGiftGetted(level)) {
+    if (TreasureMgr* treasure = TreasureMgr::Instance();
+        treasure != nullptr && treasure->LevelHasGift(LevelNow::Index()))
         _uimgr->OpenDialog(UIPageId::GiftBox);
-    }
 }
 
 void Settlement::Update() {

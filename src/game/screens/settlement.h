@@ -3,8 +3,6 @@
 // the page hands over to the map. Plain claims pace the full-screen video by a level-count rule.
 #pragma once
 
-#include <functional>
-
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
@@ -36,9 +34,6 @@ public:
     static constexpr int kEveryClaimLevel = 14;   // from here each eligible claim shows one
 
     enum ClaimState { kNone = 0, kPlain = 1, kVideo = 2, kLeft = 3 };
-
-    // Whether a gift box reward can still unlock a skin; unset: no gift box is offered.
-    static inline std::function<bool()> hasGiftBox;
 
     marrow::Ref<MorvaneNumberRoller> textGold;
     marrow::Ref<marrow::Button> btnNext;

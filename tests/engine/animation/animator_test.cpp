@@ -113,6 +113,20 @@ TEST_F(AnimatorTest, ATriggerLeadsOnAndTheEndedStateIsAnnounced) {
     EXPECT_FLOAT_EQ(object->transform().localScale().x, 1);
 }
 
+TEST_F(AnimatorTest, AStateEndThatHidesTheObjectEndsTheStep) {
+    // A page hides its pane when the pane's animation ends: the animator stops there, and shown
+    // again it starts from its default state.
+    animator->AddStateExitListener([this](Animator&, const AnimatorStateInfo& info, int) {
+        if (info.IsName("faceOver")) object->SetActive(false);
+    });
+    animator->SetTrigger("start");
+    Run(0.6);
+    EXPECT_FALSE(object->activeSelf());
+    object->SetActive(true);
+    Run(0.02);
+    EXPECT_EQ(Current(), "Base Layer.idle");
+}
+
 TEST_F(AnimatorTest, LoopingClipsRepeatTheirEvents) {
     Run(2.1);
     EXPECT_EQ(sink->blinks, 2);

@@ -1,5 +1,6 @@
 // The meta pages driven as a player drives them: through touches on the real game.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -27,9 +28,9 @@ namespace fs = std::filesystem;
 class MetaPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir_ = fs::temp_directory_path() /
-                   ("meta_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir_ =
+            fs::temp_directory_path() / ("meta_test_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir_);
         Start();
     }

@@ -1,6 +1,7 @@
 // The meta game as a player goes through it: every step is a touch on the real game, through the
 // playtest driver; the test reads the record and the scene only to check what the touches did.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -33,8 +34,8 @@ class MetaScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dataDir_ =
-            fs::temp_directory_path() /
-            ("meta_scenario_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            fs::temp_directory_path() / ("meta_scenario_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir_);
     }
     void TearDown() override {
