@@ -1,5 +1,5 @@
 """The board's parts: face decals for the rope-end knobs, peg sockets, the base and the post bar."""
-from style import Doc, INK, GO, GOLD, WHITE, light, dark, solid, rrect, shine
+from style import Doc, INK, GO, GOLD, WHITE, light, dark, solid, rrect, shine, star_points
 import ui
 
 
@@ -53,6 +53,44 @@ def bar():
     return d
 
 
+def plank():
+    """The board's base as the level camera sees it: a rounded wooden plank, its top lit from above
+    with a grain, a darker front lip, and its soft shadow on the table. It is drawn on a quad that
+    faces the camera, sized so that the plank covers the box it stands for (660 x 142 of 700 x 170)."""
+    w, h = 700, 170
+    x, y, pw, ph, lip = 20, 8, 660, 142, 34
+    d = Doc(w, h)
+    wood = "#D29A63"
+    d.add('<g filter="%s">' % d.shadow(dy=9, blur=6, opacity=0.28))
+    d.add(solid(rrect(x, y, pw, ph, 34), d.shade(dark(wood, 0.28), y + ph - lip, y + ph, 0.1, 0.2), 5))
+    d.add('</g>')
+    top = ph - lip + 6
+    d.add(rrect(x, y, pw, top, 34, 'fill="%s"' % d.shade(wood, y, y + top, 0.32, 0.04)))
+    # Grain: long soft strokes that bend a little, as sawn wood shows.
+    grain = dark(wood, 0.22)
+    for gy, bend, x0, x1 in ((34, 3, 70, 420), (52, -2, 260, 630), (72, 2, 90, 560), (90, -3, 380, 620)):
+        d.add('<path d="M%d %d Q%d %d %d %d" stroke="%s" stroke-width="3" opacity="0.3" fill="none" '
+              'stroke-linecap="round"/>' % (x0, gy, (x0 + x1) / 2, gy + bend, x1, gy, grain))
+    d.add('<ellipse cx="560" cy="80" rx="14" ry="6" fill="none" stroke="%s" stroke-width="3" opacity="0.28"/>'
+          % grain)
+    # The edge where the top meets the lip, and the highlight along the back edge.
+    d.add('<path d="M%d %d H%d" stroke="%s" stroke-width="3" opacity="0.45" stroke-linecap="round"/>' % (
+        x + 20, y + top, x + pw - 20, dark(wood, 0.45)))
+    d.add(rrect(x + 28, y + 9, pw - 56, 10, 5, 'fill="#FFFFFF" opacity="0.35"'))
+    return d
+
+
+def fx_star():
+    """A white star for particles: the effect tints it to its rope's colour, keeping the ink outline."""
+    s = 96
+    d = Doc(s, s)
+    pts = star_points(s / 2, s / 2 + 3, 42, 19)
+    d.add(solid('<polygon points="%s"/>' % pts, d.vgrad([(0, "#FFFFFF"), (0.6, "#F4F1F7"), (1, "#D9D2E3")], 8, 90),
+                5))
+    d.add(shine(36, 34, 9, 5, -30, 0.9))
+    return d
+
+
 def shadow_blob():
     d = Doc(128, 64)
     d.add('<ellipse cx="64" cy="32" rx="56" ry="22" fill="%s" opacity="0.35" filter="%s"/>' % (INK, d.blur(5)))
@@ -67,3 +105,5 @@ def build(reg):
     reg.add("board_base", "board", base(), [60, 50, 60, 40])
     reg.add("post_bar", "board", bar(), [36, 20, 36, 20])
     reg.add("shadow_blob", "board", shadow_blob())
+    reg.add("fx_star", "board", fx_star(), note="white, for particles that tint it")
+    reg.add("board_plank", "board", plank(), note="the base of the board, on a quad facing the level camera")

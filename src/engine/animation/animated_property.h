@@ -24,29 +24,29 @@ public:
     static void Add(std::string name, PropertyAccess access);
     // A float member of a component type (found on the object by dynamic type).
     template <class C>
-    static void AddField(std::string name, float C::*member) {
-        Add(std::move(name), {[member](Object& o, float& out) {
-                                  C* c = o.Get<C>();
-                                  if (c == nullptr) return false;
-                                  out = c->*member;
-                                  return true;
-                              },
-                              [member](Object& o, float v) {
-                                  if (C* c = o.Get<C>()) c->*member = v;
-                              }});
+    static void AddField(const std::string& name, float C::*member) {
+        Add(name, {[member](Object& o, float& out) {
+                       C* c = o.Get<C>();
+                       if (c == nullptr) return false;
+                       out = c->*member;
+                       return true;
+                   },
+                   [member](Object& o, float v) {
+                       if (C* c = o.Get<C>()) c->*member = v;
+                   }});
     }
     // One component of a vector member ("Graphic.color.a" is component 3 of color).
     template <class C, class V>
-    static void AddComponent(std::string name, V C::*member, int index) {
-        Add(std::move(name), {[member, index](Object& o, float& out) {
-                                  C* c = o.Get<C>();
-                                  if (c == nullptr) return false;
-                                  out = (c->*member)[index];
-                                  return true;
-                              },
-                              [member, index](Object& o, float v) {
-                                  if (C* c = o.Get<C>()) (c->*member)[index] = v;
-                              }});
+    static void AddComponent(const std::string& name, V C::*member, int index) {
+        Add(name, {[member, index](Object& o, float& out) {
+                       C* c = o.Get<C>();
+                       if (c == nullptr) return false;
+                       out = (c->*member)[index];
+                       return true;
+                   },
+                   [member, index](Object& o, float v) {
+                       if (C* c = o.Get<C>()) (c->*member)[index] = v;
+                   }});
     }
     static const PropertyAccess* Find(std::string_view name);
     // Adds the object's own properties (position, rotation, scale, active); called by registration.

@@ -223,7 +223,7 @@ float Animator::GetClipLength(std::string_view clipName) const {
 }
 
 int Animator::AddStateExitListener(StateExitListener listener) {
-    exitListeners_.push_back({nextListenerId_, std::move(listener)});
+    exitListeners_.emplace_back(nextListenerId_, std::move(listener));
     return nextListenerId_++;
 }
 

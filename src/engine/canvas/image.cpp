@@ -185,16 +185,16 @@ void Image::FillFilled(UiMeshBuilder& mesh, const UiRect& r, glm::vec4 uv, glm::
     const float sweep = span * amount;
     // The boundary: the start ray, the corners passed, the end ray.
     std::vector<std::pair<float, glm::vec2>> boundary;
-    boundary.push_back({0, RayExit(r, centre, glm::radians(start))});
+    boundary.emplace_back(0.0f, RayExit(r, centre, glm::radians(start)));
     const glm::vec2 corners[] = {r.min(), {r.x, r.y + r.height}, r.max(), {r.x + r.width, r.y}};
     for (const glm::vec2& k : corners) {
         const glm::vec2 d = k - centre;
         if (glm::length(d) < 1e-4f) continue;
         float rel = direction * (glm::degrees(std::atan2(d.y, d.x)) - start);
         rel = std::fmod(std::fmod(rel, 360.0f) + 360.0f, 360.0f);
-        if (rel > 1e-4f && rel < sweep - 1e-4f) boundary.push_back({rel, k});
+        if (rel > 1e-4f && rel < sweep - 1e-4f) boundary.emplace_back(rel, k);
     }
-    boundary.push_back({sweep, RayExit(r, centre, glm::radians(start + direction * sweep))});
+    boundary.emplace_back(sweep, RayExit(r, centre, glm::radians(start + direction * sweep)));
     std::sort(boundary.begin() + 1, boundary.end() - 1,
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i + 1 < boundary.size(); ++i) {

@@ -64,14 +64,14 @@ std::string InputField::Filter(std::string_view value) const {
     return EncodeUtf8(out);
 }
 
-void InputField::SetText(std::string value) {
-    Set(std::move(value), true);
+void InputField::SetText(const std::string& value) {
+    Set(value, true);
 }
-void InputField::SetTextWithoutNotify(std::string value) {
-    Set(std::move(value), false);
+void InputField::SetTextWithoutNotify(const std::string& value) {
+    Set(value, false);
 }
 
-void InputField::Set(std::string value, bool notify) {
+void InputField::Set(const std::string& value, bool notify) {
     std::string filtered = Filter(value);
     if (filtered == text_) return;
     text_ = std::move(filtered);

@@ -35,8 +35,8 @@ public:
     UiAction<std::string> onEndEdit;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string value);  // filtered and cut to the limit; tells the listeners
-    void SetTextWithoutNotify(std::string value);
+    void SetText(const std::string& value);  // filtered and cut to the limit; tells the listeners
+    void SetTextWithoutNotify(const std::string& value);
     bool isFocused() const { return focused_; }
     void ActivateInputField();
     void DeactivateInputField();
@@ -51,7 +51,7 @@ protected:
 
 private:
     std::string Filter(std::string_view value) const;
-    void Set(std::string value, bool notify);
+    void Set(const std::string& value, bool notify);
     void ShowText();
     void EnsureCaret();
     void PlaceCaret();

@@ -284,7 +284,7 @@ const std::vector<CanvasDrawList>& UiSystem::BuildDrawLists() {
                 UiMeshBuilder stencil(list, e.rect->drawMatrix(), e.alpha, e.clip, UiCommand::Kind::PushMask);
                 stencil.pixelScale = e.pixelScale;
                 e.graphic->Fill(stencil);
-                masks.push_back({stencil.first(), stencil.written()});
+                masks.emplace_back(stencil.first(), stencil.written());
                 if (!e.showMaskGraphic) continue;
                 UiClip inside = e.clip;
                 inside.maskDepth += 1;

@@ -71,7 +71,7 @@ void SetIcon(SDL_Window* window, const std::string& file) {
 
 }  // namespace
 
-Window::Window(WindowOptions options) {
+Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

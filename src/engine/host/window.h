@@ -39,7 +39,7 @@ public:
     // Share of the desktop's usable height that a fitted window takes.
     static constexpr float kDesktopShare = 0.9f;
 
-    explicit Window(WindowOptions options);
+    explicit Window(const WindowOptions& options);
     ~Window();
 
     const SystemClock& clock() const { return clock_; }

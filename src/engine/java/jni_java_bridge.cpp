@@ -247,6 +247,7 @@ bool StartVm(const JniOptions& options) {
     std::vector<std::string> texts{classPath};
     texts.insert(texts.end(), options.vmOptions.begin(), options.vmOptions.end());
     std::vector<JavaVMOption> vmOptions;
+    vmOptions.reserve(texts.size());
     for (std::string& text : texts) vmOptions.push_back({text.data(), nullptr});
     process.vmOutput = options.vmOutput;
     std::string hook = "vfprintf";

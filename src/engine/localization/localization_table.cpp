@@ -1,5 +1,7 @@
 #include "engine/localization/localization_table.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/json_view.h"
@@ -42,15 +44,16 @@ LocalizationTable LocalizationTable::Parse(std::string_view text, const std::str
         table.languages_.push_back(std::move(language));
     }
     for (const auto& [term, texts] : json["terms"].items()) {
-        if (!texts.is_object()) throw AssetError(path + ": term '" + term + "': expected an object");
+        if (!texts.is_object())
+            throw AssetError(fmt::format("{}: term '{}': expected an object", path, term));
         std::vector<std::string> row(table.languages_.size());
         for (const auto& [language, value] : texts.items()) {
             const int index = table.FindLanguage(language, false, false);
             if (index < 0 || table.languages_[static_cast<std::size_t>(index)].name != language) {
-                throw AssetError(path + ": term '" + term + "': unknown language '" + language + "'");
+                throw AssetError(fmt::format("{}: term '{}': unknown language '{}'", path, term, language));
             }
             if (!value.is_string()) {
-                throw AssetError(path + ": term '" + term + "': the " + language + " text is no text");
+                throw AssetError(fmt::format("{}: term '{}': the {} text is no text", path, term, language));
             }
             row[static_cast<std::size_t>(index)] = value.get<std::string>();
         }

@@ -1,6 +1,7 @@
 #include "engine/net/http_client.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -161,7 +162,7 @@ struct HttpClient::State {
         curl_slist* list = nullptr;
         bool typed = false;
         for (const auto& [name, value] : r.headers) {
-            list = curl_slist_append(list, (name + ": " + value).c_str());
+            list = curl_slist_append(list, fmt::format("{}: {}", name, value).c_str());
             typed = typed || Lower(name) == "content-type";
         }
         // libcurl would call a body a form; a body of unstated type is plain bytes.

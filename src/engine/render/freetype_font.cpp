@@ -131,8 +131,9 @@ GlyphQuad FreeTypeFont::Glyph(char32_t c, float size, float outline) {
             FT_Glyph glyph = nullptr;
             if (FT_Get_Glyph(face_->face->glyph, &glyph) == 0) {
                 if (quarters > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-                    FT_Stroker_Set(face_->stroker, quarters * 16, FT_STROKER_LINECAP_ROUND,
-                                   FT_STROKER_LINEJOIN_ROUND, 0);
+                    // The stroker takes 26.6 fixed point: a quarter pixel is 16 units.
+                    FT_Stroker_Set(face_->stroker, static_cast<FT_Fixed>(quarters) * 16,
+                                   FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
                     FT_Glyph_StrokeBorder(&glyph, face_->stroker, false, true);
                 }
                 if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {

@@ -1,5 +1,7 @@
 #include "engine/render/render_resources.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/render/render_texture.h"
@@ -78,13 +80,13 @@ std::shared_ptr<Material> RenderResources::MakeMaterial(const std::string& where
     if (doc.contains("queue")) material->SetRenderQueue(doc["queue"].get<int>());
     if (doc.contains("floats")) {
         for (const auto& [key, value] : doc["floats"].items()) {
-            if (!value.is_number()) throw AssetError(where + ": float '" + key + "' is no number");
+            if (!value.is_number()) throw AssetError(fmt::format("{}: float '{}' is no number", where, key));
             material->SetFloat(key, value.get<float>());
         }
     }
     if (doc.contains("colors")) {
         for (const auto& [key, value] : doc["colors"].items())
-            material->SetColor(key, ParseColor(where + ": " + key, value));
+            material->SetColor(key, ParseColor(fmt::format("{}: {}", where, key), value));
     }
     if (doc.contains("textures")) {
         for (const auto& [key, value] : doc["textures"].items()) {

@@ -27,6 +27,11 @@
 namespace marrow {
 namespace {
 
+// GL takes the offset of a vertex attribute in the bound buffer as a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;
@@ -181,13 +186,13 @@ void RenderSystem::Impl::Init(int wantedSamples) {
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
     glEnableVertexAttribArray(VertexAttribute::kPosition);
     glVertexAttribPointer(VertexAttribute::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
+                          BufferOffset(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(VertexAttribute::kUv);
     glVertexAttribPointer(VertexAttribute::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+                          BufferOffset(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(VertexAttribute::kColor);
     glVertexAttribPointer(VertexAttribute::kColor, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
+                          BufferOffset(offsetof(UiVertex, color)));
     glBindVertexArray(0);
 }
 
@@ -319,7 +324,7 @@ GpuMesh& RenderSystem::Impl::Upload(const Mesh& mesh) {
         const auto attribute = [](int location, int size, std::size_t offset) {
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                                  reinterpret_cast<void*>(offset));
+                                  BufferOffset(offset));
         };
         attribute(VertexAttribute::kPosition, 3, offsetof(MeshVertex, position));
         attribute(VertexAttribute::kNormal, 3, offsetof(MeshVertex, normal));
@@ -423,7 +428,7 @@ void AppendWorld(const marrow::DrawItem& item, Mesh& into) {
     const glm::vec4 st = m.GetColor("_MainTex_ST");
     const auto base = static_cast<std::uint32_t>(into.positions.size());
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-        into.positions.push_back(glm::vec3(item.model * glm::vec4(mesh.positions[i], 1)));
+        into.positions.emplace_back(item.model * glm::vec4(mesh.positions[i], 1));
         const glm::vec3 n = i < mesh.normals.size() ? normalMatrix * mesh.normals[i] : glm::vec3(0, 0, -1);
         const float length = glm::length(n);
         into.normals.push_back(length > 0 ? n / length : n);

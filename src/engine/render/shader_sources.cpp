@@ -1,5 +1,7 @@
 #include "engine/render/shader_sources.h"
 
+#include <string>
+
 namespace marrow {
 namespace {
 
@@ -60,9 +62,10 @@ void main() {
 }
 )";
 
-// The back faces pushed out along their normals by a constant number of pixels: a thin dark rim
-// around the shape wherever nothing nearer covers it.
-constexpr const char* kOutlineVertex = R"(#version 300 es
+// What the outline and shadow vertex programs share: each pushes a vertex out on the screen by a
+// constant number of pixels along its normal. clipPosition gives the vertex in clip space, its
+// normal in camera space and the unit screen direction of that normal.
+constexpr const char* kPushOut = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
@@ -70,13 +73,23 @@ uniform mat4 uView;
 uniform mat4 uProj;
 uniform mat3 uNormalMatrix;
 uniform vec2 uViewport;
-uniform float _OutlineWidth;
-void main() {
+vec4 clipPosition(out vec3 n, out vec2 dir) {
     vec4 clip = uProj * (uView * (uModel * vec4(aPosition, 1.0)));
-    vec3 n = normalize(mat3(uView) * (uNormalMatrix * aNormal));
+    n = normalize(mat3(uView) * (uNormalMatrix * aNormal));
     vec2 pixels = (uProj * vec4(n, 0.0)).xy * uViewport * 0.5;
     float len = length(pixels);
-    vec2 dir = len > 1e-5 ? pixels / len : vec2(0.0);
+    dir = len > 1e-5 ? pixels / len : vec2(0.0);
+    return clip;
+}
+)";
+
+// The back faces pushed out along their normals by a constant number of pixels: a thin dark rim
+// around the shape wherever nothing nearer covers it.
+constexpr const char* kOutlineMain = R"(uniform float _OutlineWidth;
+void main() {
+    vec3 n;
+    vec2 dir;
+    vec4 clip = clipPosition(n, dir);
     clip.xy += dir * _OutlineWidth * 2.0 / uViewport * clip.w;
     gl_Position = clip;
 }
@@ -93,23 +106,13 @@ void main() {
 
 // A soft shadow on the ground: the shape grown by the softness, moved down and right, dark in the
 // middle and clear at the rim (where the surface turns away from the viewer).
-constexpr const char* kShadowVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uView;
-uniform mat4 uProj;
-uniform mat3 uNormalMatrix;
-uniform vec2 uViewport;
-uniform float _ShadowSoftness;
+constexpr const char* kShadowMain = R"(uniform float _ShadowSoftness;
 uniform vec4 _ShadowOffset;
 out float vFacing;
 void main() {
-    vec4 clip = uProj * (uView * (uModel * vec4(aPosition, 1.0)));
-    vec3 n = normalize(mat3(uView) * (uNormalMatrix * aNormal));
-    vec2 pixels = (uProj * vec4(n, 0.0)).xy * uViewport * 0.5;
-    float len = length(pixels);
-    vec2 dir = len > 1e-5 ? pixels / len : vec2(0.0);
+    vec3 n;
+    vec2 dir;
+    vec4 clip = clipPosition(n, dir);
     clip.xy += (dir * _ShadowSoftness + _ShadowOffset.xy) * 2.0 / uViewport * clip.w;
     gl_Position = clip;
     vFacing = clamp(-n.z, 0.0, 1.0);
@@ -205,6 +208,10 @@ void main() {
 }
 )";
 
+// Composed at start-up, before any renderer links its programs from them.
+const std::string kOutlineVertex = std::string(kPushOut) + kOutlineMain;
+const std::string kShadowVertex = std::string(kPushOut) + kShadowMain;
+
 }  // namespace
 
 ShaderSource GetShaderSource(ShaderProgram program) {
@@ -212,9 +219,9 @@ ShaderSource GetShaderSource(ShaderProgram program) {
         case ShaderProgram::Lit:
             return {kMeshVertex, kLitFragment};
         case ShaderProgram::Outline:
-            return {kOutlineVertex, kOutlineFragment};
+            return {kOutlineVertex.c_str(), kOutlineFragment};
         case ShaderProgram::Shadow:
-            return {kShadowVertex, kShadowFragment};
+            return {kShadowVertex.c_str(), kShadowFragment};
         case ShaderProgram::Unlit:
             return {kMeshVertex, kUnlitFragment};
         case ShaderProgram::Ui:

@@ -74,8 +74,9 @@ void SpriteAtlas::Pack() {
             const std::uint8_t* from = in.data() + static_cast<std::size_t>(sy) * w * 4;
             std::copy_n(from, static_cast<std::size_t>(w) * 4, row);
             for (int dx = 1; dx <= kPadding; ++dx) {
-                std::copy_n(from, 4, row - dx * 4);
-                std::copy_n(from + (w - 1) * 4, 4, row + (w - 1 + dx) * 4);
+                std::copy_n(from, 4, row - static_cast<std::ptrdiff_t>(dx) * 4);
+                std::copy_n(from + static_cast<std::ptrdiff_t>(w - 1) * 4, 4,
+                            row + static_cast<std::ptrdiff_t>(w - 1 + dx) * 4);
             }
         }
         Sprite s;

@@ -79,8 +79,9 @@ glm::vec2 TextMesh::Measure() const {
         widest = std::max(widest, w);
     }
     const float perPixel = characterSize / px;
-    const float height =
-        font.LineHeight(px) * lineSpacing * (lines.size() - 1) + font.Ascent(px) + font.Descent(px);
+    // An empty text still has one line; the count must not wrap below zero.
+    const auto gaps = static_cast<float>(std::max<std::size_t>(lines.size(), 1) - 1);
+    const float height = font.LineHeight(px) * lineSpacing * gaps + font.Ascent(px) + font.Descent(px);
     return glm::vec2(widest, height) * perPixel;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/rope/rope_component.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/rope/rope_path_smoother.h"
 #include "engine/rope/rope_solver_component.h"
@@ -188,8 +189,9 @@ void RopeComponent::RebuildMesh() {
     const auto& particles = blueprint_.particles();
     for (std::size_t i = 0; i < line.size(); ++i) {
         const float at = line.size() > 1 ? static_cast<float>(i) / static_cast<float>(line.size() - 1) : 0;
-        const int k = std::clamp(first + static_cast<int>(at * static_cast<float>(points.size() - 1) + 0.5f),
-                                 0, blueprint_.count() - 1);
+        const int k =
+            std::clamp(first + static_cast<int>(std::lround(at * static_cast<float>(points.size() - 1))), 0,
+                       blueprint_.count() - 1);
         radii_[i] = particles[k].thickness;
         colours_[i] = particles[k].colour;
     }

@@ -42,11 +42,14 @@ template <class T>
 T* GetComponent(const Object& object);  // defined in object.h
 }
 
+// T names a type, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define MARROW_FIELD_READER(T)                                      \
     template <>                                                     \
     struct FieldReader<T> {                                         \
         static void Read(JsonView value, T& out, LoadContext& ctx); \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 MARROW_FIELD_READER(bool);
 MARROW_FIELD_READER(int);

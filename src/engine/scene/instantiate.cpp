@@ -157,7 +157,7 @@ private:
         Component& component = object.Attach(type->create(), type);
         for (const std::string& key : entry.Keys()) {
             if (key == "type") continue;
-            ctx.field = typeName + "." + key;
+            ctx.field = fmt::format("{}.{}", typeName, key);
             if (key == "enabled") {
                 component.enabled_ = entry.Get(key).AsBool();
                 continue;

@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/engine.h"
 #include "engine/scene/life_cycle.h"
@@ -135,8 +136,14 @@ Object* Object::Find(std::string_view path) const {
 }
 
 std::string Object::Path() const {
-    std::string path = name_;
-    for (const Object* p = parent_; p != nullptr; p = p->parent_) path = p->name_ + "/" + path;
+    // Collected leaf first, then joined root first.
+    std::vector<const std::string*> names;
+    for (const Object* p = this; p != nullptr; p = p->parent_) names.push_back(&p->name_);
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (it != names.rbegin()) path += '/';
+        path += **it;
+    }
     return path;
 }
 

@@ -34,8 +34,8 @@ public:
         state_->value = std::move(value);
         state_->done = true;
     }
-    void SetError(std::exception_ptr error) {
-        state_->error = std::move(error);
+    void SetError(const std::exception_ptr& error) {
+        state_->error = error;
         state_->done = true;
     }
 

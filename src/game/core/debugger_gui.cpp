@@ -16,7 +16,6 @@ namespace Morvane {
 namespace {
 
 constexpr float kRowHeight = 30;         // buttons and tabs
-constexpr float kDragStripHeight = 20;   // the title bar, which drags the window
 constexpr float kLogListHeight = 165;    // the Console page's list
 constexpr float kLogDetailHeight = 100;  // the selected entry
 constexpr float kGoWidth = 120;

@@ -41,10 +41,10 @@ public:
     using Values = std::tuple<std::decay_t<Args>...>;
     using Test = std::function<bool(const std::decay_t<Args>&...)>;
 
-    EventWait(marrow::UiAction<Args...>& action, CancelToken cancel, Test test)
+    EventWait(marrow::UiAction<Args...>& action, const CancelToken& cancel, Test test)
         : state_(std::make_shared<State>()) {
         state_->action = &action;
-        state_->cancel = std::move(cancel);
+        state_->cancel = cancel;
         state_->test = std::move(test);
         std::weak_ptr<State> weak = state_;
         state_->listener = action.AddListener([weak](Args... args) {

@@ -53,17 +53,4 @@ void RecycleSelf::Reclaim() {
     PoolMgr::Reclaim(object());
 }
 
-void DestroySelf::OnEnable() {
-    StartRoutine(DestroyLater());
-}
-
-void DestroySelf::OnDisable() {
-    marrow::Object::Destroy(&object());
-}
-
-marrow::Routine DestroySelf::DestroyLater() {
-    co_await marrow::Seconds(lifeTime);
-    marrow::Object::Destroy(&object());
-}
-
 }  // namespace Morvane

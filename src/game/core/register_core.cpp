@@ -5,6 +5,7 @@
 #include "game/core/anim_state.h"
 #include "game/core/audio_mgr.h"
 #include "game/core/debugger.h"
+#include "game/core/destroy_self.h"
 #include "game/core/effect_mgr.h"
 #include "game/core/game_entry.h"
 #include "game/core/pool_mgr.h"

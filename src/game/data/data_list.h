@@ -34,6 +34,7 @@ RowField IntField(std::string name, int Row::*member) {
 
 template <class Row>
 RowField TextField(std::string name, std::string Row::*member) {
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the text is moved into the row
     return {std::move(name), {}, [member](void* row, std::string value) {
                 static_cast<Row*>(row)->*member = std::move(value);
             }};

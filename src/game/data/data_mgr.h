@@ -34,15 +34,6 @@ public:
     const DataList<Data::Reward>& RewardLists() const { return *rewardLists_; }
     const DataList<Data::Box>& BoxLists() const { return *boxLists_; }
     const DataList<Data::Items>& ItemsLists() const { return *itemsLists_; }
-    void SetRewardLists(DataList<Data::Reward> list) {
-        rewardLists_ = std::make_unique<DataList<Data::Reward>>(std::move(list));
-    }
-    void SetBoxLists(DataList<Data::Box> list) {
-        boxLists_ = std::make_unique<DataList<Data::Box>>(std::move(list));
-    }
-    void SetItemsLists(DataList<Data::Items> list) {
-        itemsLists_ = std::make_unique<DataList<Data::Items>>(std::move(list));
-    }
 
     // Builds the three tables in the order reward, box, items and broadcasts "UpdateExcelData".
     // Throws marrow::AssetError for a missing or invalid table; the tables after it are not built.

@@ -174,7 +174,7 @@ std::string MyIOHelper::RijndaelEncrypt(std::string_view text, std::string_view 
         EVP_EncryptFinal_ex(context.get(), out + written, &last) != 1) {
         throw SaveFileError("cannot encipher");
     }
-    cipher.resize(static_cast<std::size_t>(written + last));
+    cipher.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return Base64Encode(cipher);
 }
 
@@ -193,7 +193,7 @@ std::string MyIOHelper::RijndaelDecrypt(std::string_view text, std::string_view 
         EVP_DecryptFinal_ex(context.get(), out + written, &last) != 1) {
         throw SaveFileError("does not decipher (wrong key or damaged)");
     }
-    plain.resize(static_cast<std::size_t>(written + last));
+    plain.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return plain;
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::size_t kTypicalRecordBytes = 16 * 1024;  // a player at level 500 writes about 10 KB
+constexpr std::size_t kTypicalRecordBytes =
+    std::size_t{16} * 1024;  // a player at level 500 writes about 10 KB
 
 template <class S, class T>
 concept SectionOf = std::same_as<std::remove_const_t<S>, T>;

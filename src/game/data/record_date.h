@@ -19,7 +19,6 @@ struct RecordDate {
     int ticks = 0;                               // fraction of the second, 0 to kTicksPerSecond - 1
     std::optional<int> utcOffsetMinutes;         // set for a stamped local time
 
-    static RecordDate Minimum() { return {}; }
     // The clock's local time now, with its offset from the clock's UTC time.
     static RecordDate LocalNow(const marrow::Clock& clock);
 

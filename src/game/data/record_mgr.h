@@ -29,7 +29,6 @@ public:
     static const std::filesystem::path& DataDirectory();
 
     Record::MyRecord& Record() { return record_; }
-    void SetRecord(const Record::MyRecord& record) { record_ = record; }
 
     // Writes the whole record now. A failed write is logged and leaves the previous file whole;
     // the next save writes the record again.

@@ -16,10 +16,6 @@ void AdsOndriHandler::Describe(marrow::Describer<AdsOndriHandler>& d) {
     d.Message("OnRewardVideoWatched", &AdsOndriHandler::OnRewardVideoWatched);
 }
 
-AdsOndriHandler* AdsOndriHandler::Instance() {
-    return HandlerInstance<AdsOndriHandler>();
-}
-
 void AdsOndriHandler::Init(const AppConfigs&) {
     marrow::LogInfo("AdsOndriHandler Init");
     LoadInterstitial();

@@ -6,22 +6,17 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
-#include "game/monetization/i_ads_handler.h"
+#include "game/monetization/ads_handler.h"
 
 namespace Morvane::Tools {
 
-class AdsOndriHandler : public marrow::Component, public IAdsHandler {
+class AdsOndriHandler : public AdsHandler<AdsOndriHandler> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.Tools.AdsOndriHandler";
     static constexpr std::string_view kActivity = "com.morvane.ads_api.MainActivity";
     static void Describe(marrow::Describer<AdsOndriHandler>& d);
 
-    static AdsOndriHandler* Instance();
-
-    const std::string& RewardVideoId() const override { return video_.id(); }
-    void SetRewardVideoId(const std::string& id) override { video_.id() = id; }
     void Init(const AppConfigs& appConfigs) override;
     void ShowBanner(const std::string& sceneId, BannerPos bannerPos) override;
     void HideBanner() override;
@@ -44,9 +39,6 @@ public:
     void LoadFullScreenVideo();
     void LoadNativeAd();
     bool IsRewardVideoSwitchON();
-
-private:
-    RewardedVideoSlot video_;
 };
 
 }  // namespace Morvane::Tools

@@ -13,10 +13,6 @@ marrow::JavaBridge& Java() {
 constexpr std::string_view A = AnalyticsOndriHandler::kActivity;
 }  // namespace
 
-AnalyticsOndriHandler* AnalyticsOndriHandler::Instance() {
-    return HandlerInstance<AnalyticsOndriHandler>();
-}
-
 void AnalyticsOndriHandler::Init(const AppConfigs&) {
     marrow::LogInfo("AnalyticsOndriHandler Init");
 }

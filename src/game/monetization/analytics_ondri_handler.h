@@ -5,18 +5,16 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
 #include "game/monetization/i_analytics_handler.h"
+#include "game/platform/handler.h"
 
 namespace Morvane::Tools {
 
-class AnalyticsOndriHandler : public marrow::Component, public IAnalyticsHandler {
+class AnalyticsOndriHandler : public Handler<AnalyticsOndriHandler, IAnalyticsHandler> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.Tools.AnalyticsOndriHandler";
     static constexpr std::string_view kActivity = "com.morvane.ads_api.MainActivity";
-
-    static AnalyticsOndriHandler* Instance();
 
     void Init(const AppConfigs& appConfigs) override;
     void Register(const std::string& accountId) override;

@@ -30,6 +30,7 @@ constexpr std::array<const char*, 14> kPlacementScenes = {"settle_triple",    "g
 
 std::vector<std::pair<std::string, std::string>> EmptyPlacements() {
     std::vector<std::pair<std::string, std::string>> map;
+    map.reserve(std::size(kPlacementScenes));
     for (const char* scene : kPlacementScenes) map.emplace_back(scene, std::string());
     return map;
 }

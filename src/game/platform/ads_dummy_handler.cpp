@@ -19,10 +19,6 @@ void AdsDummyHandler::Describe(marrow::Describer<AdsDummyHandler>& d) {
     d.Message("OnRewardVideoWatched", &AdsDummyHandler::OnRewardVideoWatched);
 }
 
-AdsDummyHandler* AdsDummyHandler::Instance() {
-    return HandlerInstance<AdsDummyHandler>();
-}
-
 void AdsDummyHandler::Init(const AppConfigs&) {
     marrow::Registry::Add<AdsDummyController>();
     marrow::Engine& engine = marrow::Engine::Current();

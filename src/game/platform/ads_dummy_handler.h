@@ -5,25 +5,20 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
-#include "game/monetization/i_ads_handler.h"
+#include "game/monetization/ads_handler.h"
 
 namespace Morvane::Tools {
 
 class AdsDummyController;
 
-class AdsDummyHandler : public marrow::Component, public IAdsHandler {
+class AdsDummyHandler : public AdsHandler<AdsDummyHandler> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.Tools.AdsDummyHandler";
     // The simulation canvas's template.
     static constexpr std::string_view kCanvasTemplate = "ui/AdsDummyCanvas.json";
     static void Describe(marrow::Describer<AdsDummyHandler>& d);
 
-    static AdsDummyHandler* Instance();
-
-    const std::string& RewardVideoId() const override { return video_.id(); }
-    void SetRewardVideoId(const std::string& id) override { video_.id() = id; }
     void Init(const AppConfigs& appConfigs) override;
     void ShowBanner(const std::string& sceneId, BannerPos bannerPos) override;
     void HideBanner() override;
@@ -42,7 +37,6 @@ public:
     AdsDummyController* adsDummyController() const { return controller_.get(); }
 
 private:
-    RewardedVideoSlot video_;
     marrow::Ref<AdsDummyController> controller_;
 };
 

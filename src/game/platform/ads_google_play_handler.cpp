@@ -17,10 +17,6 @@ void AdsGooglePlayHandler::Describe(marrow::Describer<AdsGooglePlayHandler>& d) 
     d.Message("OnRewardVideoWatched", &AdsGooglePlayHandler::OnRewardVideoWatched);
 }
 
-AdsGooglePlayHandler* AdsGooglePlayHandler::Instance() {
-    return HandlerInstance<AdsGooglePlayHandler>();
-}
-
 void AdsGooglePlayHandler::Init(const AppConfigs&) {
     marrow::LogInfo("AdsGooglePlayHandler Init");
 }

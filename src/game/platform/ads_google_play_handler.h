@@ -5,22 +5,17 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
-#include "game/monetization/i_ads_handler.h"
+#include "game/monetization/ads_handler.h"
 
 namespace Morvane::Tools {
 
-class AdsGooglePlayHandler : public marrow::Component, public IAdsHandler {
+class AdsGooglePlayHandler : public AdsHandler<AdsGooglePlayHandler> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.Tools.AdsGooglePlayHandler";
     static constexpr std::string_view kActivity = "com.morvane.MainActivity";
     static void Describe(marrow::Describer<AdsGooglePlayHandler>& d);
 
-    static AdsGooglePlayHandler* Instance();
-
-    const std::string& RewardVideoId() const override { return video_.id(); }
-    void SetRewardVideoId(const std::string& id) override { video_.id() = id; }
     void Init(const AppConfigs& appConfigs) override;
     void ShowBanner(const std::string& sceneId, BannerPos bannerPos) override;
     void HideBanner() override;
@@ -36,9 +31,6 @@ public:
 
     void OnRewardVideoWatched();
     bool CanDisplayRewardVideo() const { return true; }
-
-private:
-    RewardedVideoSlot video_;
 };
 
 }  // namespace Morvane::Tools

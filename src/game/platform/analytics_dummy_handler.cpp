@@ -1,14 +1,12 @@
 #include "game/platform/analytics_dummy_handler.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "game/platform/handler_instance.h"
 
 namespace Morvane::Tools {
-
-AnalyticsDummyHandler* AnalyticsDummyHandler::Instance() {
-    return HandlerInstance<AnalyticsDummyHandler>();
-}
 
 void AnalyticsDummyHandler::Init(const AppConfigs&) {
     marrow::LogInfo("Init");
@@ -44,7 +42,7 @@ void AnalyticsDummyHandler::CustomEvent(const std::string& eventId) {
 }
 void AnalyticsDummyHandler::CustomEventWithParams(const std::string& eventId, const AnalyticsParams& param) {
     std::string line = "CustomEventWithParams " + eventId;
-    for (const auto& [key, value] : param) line += " " + key + " " + value;
+    for (const auto& [key, value] : param) line += fmt::format(" {} {}", key, value);
     marrow::Log::Write(marrow::LogLevel::Info, line);
 }
 void AnalyticsDummyHandler::UMengSetEvent(const std::string& eventId) {

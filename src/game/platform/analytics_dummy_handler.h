@@ -3,17 +3,15 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
 #include "game/monetization/i_analytics_handler.h"
+#include "game/platform/handler.h"
 
 namespace Morvane::Tools {
 
-class AnalyticsDummyHandler : public marrow::Component, public IAnalyticsHandler {
+class AnalyticsDummyHandler : public Handler<AnalyticsDummyHandler, IAnalyticsHandler> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.Tools.AnalyticsDummyHandler";
-
-    static AnalyticsDummyHandler* Instance();
 
     void Init(const AppConfigs& appConfigs) override;
     void Register(const std::string& accountId) override;

@@ -18,10 +18,6 @@ std::string RemoveAll(std::string text, std::string_view part) {
 }
 }  // namespace
 
-AnalyticsGooglePlayHandler* AnalyticsGooglePlayHandler::Instance() {
-    return HandlerInstance<AnalyticsGooglePlayHandler>();
-}
-
 void AnalyticsGooglePlayHandler::Init(const AppConfigs&) {
     marrow::LogInfo("AnalyticsGooglePlayHandler Init");
 }

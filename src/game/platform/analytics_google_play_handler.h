@@ -5,18 +5,16 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
 #include "game/monetization/i_analytics_handler.h"
+#include "game/platform/handler.h"
 
 namespace Morvane::Tools {
 
-class AnalyticsGooglePlayHandler : public marrow::Component, public IAnalyticsHandler {
+class AnalyticsGooglePlayHandler : public Handler<AnalyticsGooglePlayHandler, IAnalyticsHandler> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.Tools.AnalyticsGooglePlayHandler";
     static constexpr std::string_view kActivity = "com.morvane.MainActivity";
-
-    static AnalyticsGooglePlayHandler* Instance();
 
     void Init(const AppConfigs& appConfigs) override;
     void Register(const std::string&) override {}

@@ -12,10 +12,6 @@ marrow::JavaBridge& Java() {
 constexpr std::string_view A = AndroidHandler::kActivity;
 }  // namespace
 
-AndroidHandler* AndroidHandler::Instance() {
-    return HandlerInstance<AndroidHandler>();
-}
-
 void AndroidHandler::Init(const AppConfigs&) {
     marrow::LogInfo("AndroidHandler Init");
 }

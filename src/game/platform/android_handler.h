@@ -5,19 +5,17 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
+#include "game/platform/handler.h"
 #include "game/platform/i_platform_handler.h"
 
 namespace Morvane::Tools {
 
-class AndroidHandler : public marrow::Component, public IPlatformHandler {
+class AndroidHandler : public Handler<AndroidHandler, IPlatformHandler> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.Tools.AndroidHandler";
     static constexpr std::string_view kActivity = "com.morvane.ads_api.MainActivity";
     static constexpr std::string_view kFixedPrice = "$2.99";
-
-    static AndroidHandler* Instance();
 
     void Init(const AppConfigs& appConfigs) override;
     void ExitGame() override;

@@ -130,7 +130,7 @@ void AppManager::PurchaseInApp(int iapId, IPlatformHandler::PurchaseSucc succ,
 std::string AppManager::GetPriceById(int iapId) {
     return H() ? H()->GetPriceById(iapId) : std::string();
 }
-void AppManager::RealNameCertifyRequest(const std::string&, const std::string&, CertifyCallback) {}
+void AppManager::RealNameCertifyRequest(const std::string&, const std::string&, const CertifyCallback&) {}
 
 void AppManager::SetUrlOpener(std::function<void(const std::string& url)> opener) {
     S().urlOpener = std::move(opener);

@@ -51,7 +51,7 @@ public:
     static std::string GetPriceById(int iapId);
     // Not offered in this build: the callback is never called.
     static void RealNameCertifyRequest(const std::string& realName, const std::string& idNum,
-                                       CertifyCallback callback);
+                                       const CertifyCallback& callback);
 
     // The host's way to open a web page in the system browser (set by the program; unset: the
     // request is only logged).

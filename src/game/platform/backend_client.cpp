@@ -52,7 +52,7 @@ void BackendClient::Post(const std::string& call, std::string body, bool needsTi
                          std::function<void(marrow::JsonView)> onAnswer, OnError onError) {
     // Failures found before anything is sent are answered at the next poll too, like every other
     // answer, so a caller never sees its callback run inside its own request.
-    auto failLater = [this, onError](PlayFabError error) {
+    auto failLater = [this, onError](const PlayFabError& error) {
         http_.Send({.url = ""}, [onError, error](const marrow::HttpResponse&) { onError(error); });
     };
     if (!BackendSettings::AddressAllowed(settings_.baseAddress)) {
@@ -99,14 +99,14 @@ void BackendClient::Post(const std::string& call, std::string body, bool needsTi
 
 void BackendClient::Login(LoginKind kind, const std::string& id, const std::string& deviceModel,
                           const std::vector<std::string>& infoRequested,
-                          std::function<void(const LoginResult&)> onSuccess, OnError onError) {
+                          std::function<void(const LoginResult&)> onSuccess, const OnError& onError) {
     Json body = {{"kind", KindName(kind)}, {"id", id}};
     if (kind != LoginKind::Custom) body["deviceModel"] = deviceModel;
     body["createAccount"] = true;
     body["infoRequested"] = infoRequested;
     Post(
         "login", body.dump(), false,
-        [this, onSuccess, onError](marrow::JsonView view) {
+        [this, onSuccess = std::move(onSuccess), onError](marrow::JsonView view) {
             const Json& answer = *static_cast<const Json*>(view.raw());
             std::string ticket = Text(answer, "sessionTicket");
             if (ticket.empty()) {
@@ -123,10 +123,10 @@ void BackendClient::Login(LoginKind kind, const std::string& id, const std::stri
         onError);
 }
 
-void BackendClient::GetTime(std::function<void(const GetTimeResult&)> onSuccess, OnError onError) {
+void BackendClient::GetTime(std::function<void(const GetTimeResult&)> onSuccess, const OnError& onError) {
     Post(
         "time", "{}", true,
-        [onSuccess, onError](marrow::JsonView view) {
+        [onSuccess = std::move(onSuccess), onError](marrow::JsonView view) {
             const Json& answer = *static_cast<const Json*>(view.raw());
             GetTimeResult result{Text(answer, "time")};
             if (result.Time.empty()) {
@@ -147,7 +147,7 @@ void BackendClient::ExecuteCloudScript(const std::string& functionName, const st
                        {"generatePlayStreamEvent", generatePlayStreamEvent}};
     Post(
         "cloud-function", body.dump(), true,
-        [functionName, onSuccess](marrow::JsonView view) {
+        [functionName, onSuccess = std::move(onSuccess)](marrow::JsonView view) {
             const Json& answer = *static_cast<const Json*>(view.raw());
             ExecuteCloudScriptResult result;
             result.FunctionName =
@@ -164,7 +164,7 @@ void BackendClient::ExecuteCloudScript(const std::string& functionName, const st
                                                     Text(*error, "stackTrace")};
             onSuccess(result);
         },
-        onError);
+        std::move(onError));
 }
 
 }  // namespace Morvane

@@ -46,8 +46,8 @@ public:
     // Logs in (creating the account when there is none) and keeps the session ticket.
     void Login(LoginKind kind, const std::string& id, const std::string& deviceModel,
                const std::vector<std::string>& infoRequested,
-               std::function<void(const LoginResult&)> onSuccess, OnError onError);
-    void GetTime(std::function<void(const GetTimeResult&)> onSuccess, OnError onError);
+               std::function<void(const LoginResult&)> onSuccess, const OnError& onError);
+    void GetTime(std::function<void(const GetTimeResult&)> onSuccess, const OnError& onError);
     // functionParameter is a text, sent as a JSON string.
     void ExecuteCloudScript(const std::string& functionName, const std::string& functionParameter,
                             bool generatePlayStreamEvent,

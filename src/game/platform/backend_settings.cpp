@@ -1,7 +1,6 @@
 #include "game/platform/backend_settings.h"
 
-#include "engine/scene/engine.h"
-#include "game/data/asset_reader.h"
+#include "game/data/settings_file.h"
 
 namespace Morvane {
 
@@ -13,10 +12,7 @@ void Fields(V& v, BackendSettings& s) {
 }
 
 BackendSettings BackendSettings::Load() {
-    BackendSettings settings;
-    if (auto text = marrow::Engine::Current().assets().ReadText(kAsset))
-        detail::AssetReader(kAsset).ReadDocument(*text, settings);
-    return settings;
+    return ReadSettingsFile<BackendSettings>(kAsset);
 }
 
 bool BackendSettings::AddressAllowed(const std::string& baseAddress) {

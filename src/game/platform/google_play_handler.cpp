@@ -31,10 +31,6 @@ void GooglePlayHandler::Describe(marrow::Describer<GooglePlayHandler>& d) {
         .Message("OnPurchaseFailed", &GooglePlayHandler::OnPurchaseFailed);
 }
 
-GooglePlayHandler* GooglePlayHandler::Instance() {
-    return HandlerInstance<GooglePlayHandler>();
-}
-
 void GooglePlayHandler::Init(const AppConfigs& appConfigs) {
     marrow::LogInfo("GooglePlayHandler Init");
     // The addresses are the one deployment setting this handler uses.

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
+#include "game/platform/handler.h"
 #include "game/platform/i_platform_handler.h"
 
 namespace Morvane::Tools {
@@ -16,15 +16,13 @@ namespace Morvane::Tools {
 // The whole text as a decimal integer (an optional minus and digits, in int range), else nothing.
 std::optional<int> ParseDecimalInt(std::string_view text);
 
-class GooglePlayHandler : public marrow::Component, public IPlatformHandler {
+class GooglePlayHandler : public Handler<GooglePlayHandler, IPlatformHandler> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.Tools.GooglePlayHandler";
     static constexpr std::string_view kActivity = "com.morvane.MainActivity";
     static constexpr std::string_view kChannel = "GooglePlay";
     static constexpr std::string_view kMarketSwitch = "showMarket";
     static void Describe(marrow::Describer<GooglePlayHandler>& d);
-
-    static GooglePlayHandler* Instance();
 
     void Init(const AppConfigs& appConfigs) override;
     void ExitGame() override;

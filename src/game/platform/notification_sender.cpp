@@ -8,10 +8,11 @@
 namespace Morvane {
 
 marrow::DateTime NotificationSender::GetNotificationTime(const NotificationInfo& info) {
-    constexpr std::int64_t kSecondsPerDay = 86400;
     const marrow::DateTime today = marrow::Engine::Current().clock().LocalNow();
-    const std::int64_t seconds = (today.DaysSinceEpoch() + info.day) * kSecondsPerDay + info.hour * 3600 +
-                                 info.minute * 60 + info.second;
+    using marrow::DateTime;
+    const std::int64_t seconds = (today.DaysSinceEpoch() + info.day) * DateTime::kSecondsPerDay +
+                                 info.hour * DateTime::kSecondsPerHour +
+                                 info.minute * DateTime::kSecondsPerMinute + info.second;
     const marrow::DateTime time = marrow::DateTime::FromSecondsSinceEpoch(seconds);
     marrow::LogInfo("RegisterNotification:{}", DateTimeText(time));
     return time;

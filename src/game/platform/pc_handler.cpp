@@ -6,10 +6,6 @@
 
 namespace Morvane::Tools {
 
-PCHandler* PCHandler::Instance() {
-    return HandlerInstance<PCHandler>();
-}
-
 void PCHandler::ExitGame() {
     marrow::Engine::Current().Quit();
 }

@@ -5,21 +5,19 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
+#include "game/platform/handler.h"
 #include "game/platform/i_platform_handler.h"
 
 namespace Morvane::Tools {
 
-class PCHandler : public marrow::Component, public IPlatformHandler {
+class PCHandler : public Handler<PCHandler, IPlatformHandler> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.Tools.PCHandler";
     static constexpr std::string_view kChannel = "oppo";
     static constexpr std::string_view kProductName = "Dunmarrow";
     // The one remote flag that reads true on the desktop.
     static constexpr std::string_view kTrueFlag = "real_name_certification_switch";
-
-    static PCHandler* Instance();
 
     void Init(const AppConfigs&) override {}
     void ExitGame() override;

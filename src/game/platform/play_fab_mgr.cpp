@@ -21,12 +21,12 @@ void PlayFabMgr::Init(const std::string& titleId, const std::string&) {
     client_->SetTitleId(titleId);
 }
 
-void PlayFabMgr::Login(std::optional<std::vector<std::string>> parameters) {
-    LoginAs({Tools::AppInfo::platform, Tools::AppInfo::deviceid, Tools::AppInfo::deviceModel},
-            std::move(parameters));
+void PlayFabMgr::Login(const std::optional<std::vector<std::string>>& parameters) {
+    LoginAs({Tools::AppInfo::platform, Tools::AppInfo::deviceid, Tools::AppInfo::deviceModel}, parameters);
 }
 
-void PlayFabMgr::LoginAs(const DeviceIdentity& who, std::optional<std::vector<std::string>> parameters) {
+void PlayFabMgr::LoginAs(const DeviceIdentity& who,
+                         const std::optional<std::vector<std::string>>& parameters) {
     const std::vector<std::string> requested = parameters.value_or(std::vector<std::string>{});
     const BackendClient::LoginKind kind = who.platform == "android" ? BackendClient::LoginKind::AndroidDevice
                                           : who.platform == "ios"   ? BackendClient::LoginKind::IosDevice

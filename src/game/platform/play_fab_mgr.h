@@ -42,10 +42,10 @@ public:
     // Logs in as this device (AppInfo's platform, device id and model, which AppMgr fills at
     // start-up), asking for the account information named in parameters (none: an empty set), then
     // asks for the server time.
-    void Login(std::optional<std::vector<std::string>> parameters = std::nullopt);
+    void Login(const std::optional<std::vector<std::string>>& parameters = std::nullopt);
     // The same for a device identity given by the caller.
     void LoginAs(const DeviceIdentity& who,
-                 std::optional<std::vector<std::string>> parameters = std::nullopt);
+                 const std::optional<std::vector<std::string>>& parameters = std::nullopt);
     void GetServerTime();
     // Runs a cloud function with a text parameter; the play-stream event flag is set unless asked
     // otherwise.

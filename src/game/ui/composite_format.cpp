@@ -102,11 +102,10 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
         std::string text = args[static_cast<std::size_t>(index)].ToText(itemFormat, fitted);
         const std::size_t width = static_cast<std::size_t>(alignment);
         const std::size_t length = CountCharacters(text);
-        if (length < width) {
-            const std::string pad(width - length, ' ');
-            text = leftAlign ? text + pad : pad + text;
-        }
+        const std::size_t pad = length < width ? width - length : 0;
+        if (!leftAlign) out.append(pad, ' ');
         out += text;
+        if (leftAlign) out.append(pad, ' ');
         pos = at + 1;
     }
     return out;

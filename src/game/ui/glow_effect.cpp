@@ -72,8 +72,9 @@ void GlowEffect::GenerateGlowObject() {
         rect.anchorMax = own->anchorMax;
         rect.pivot = own->pivot;
         rect.anchoredPosition = own->anchoredPosition;
-        const float sx = static_cast<float>(glowImg_->width() / baseImg_->width());
-        const float sy = static_cast<float>(glowImg_->height() / baseImg_->height());
+        // The glow is larger than its base by the padding: the ratio is fractional.
+        const float sx = static_cast<float>(glowImg_->width()) / static_cast<float>(baseImg_->width());
+        const float sy = static_cast<float>(glowImg_->height()) / static_cast<float>(baseImg_->height());
         rect.sizeDelta = glm::vec2(std::floor(sx * own->sizeDelta.x), std::floor(sy * own->sizeDelta.y));
     }
     auto& picture = glow.Add<marrow::Image>();

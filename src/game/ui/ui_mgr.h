@@ -85,9 +85,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    std::vector<UIPageId>* LayerList(SortOrder layer) { return &PagesOrder[layer]; }
 };
 
 template <class... P>
