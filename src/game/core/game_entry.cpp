@@ -8,6 +8,8 @@
 #include "game/data/data_mgr.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
+#include "game/meta/gacha_mgr.h"
+#include "game/meta/treasure_mgr.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_manager.h"
 #include "game/monetization/analytics_util.h"
@@ -38,7 +40,11 @@ void GameEntry::Start() {
     IAPMgr::Instance();
     AdMgr* ads = AdMgr::Instance();
     LevelMgr::Instance();
+    // The gift box and the capsule machine answer their events from the start, not only once
+    // their pages have been shown.
+    TreasureMgr::Instance();
     ItemMgr::Instance();
+    GachaMgr::Instance();
     ads->isRemoveAds = account.isRemoveAds;
     ads->isRemoveAllAds = account.isRemoveAllAds;
     AnalyticsUtil::Init();

@@ -64,6 +64,8 @@ void CheckValues(const DataList<Data::Reward>& rewards, const DataList<Data::Box
 }  // namespace
 
 void DataMgr::Awake() {
+    // A scene may carry the manager: its tables serve every later scene too.
+    marrow::Engine::Current().KeepAcrossLoads(object());
     RefreshData();
 }
 

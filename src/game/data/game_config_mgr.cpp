@@ -22,6 +22,8 @@ std::string ReadAsset(const std::string& path) {
 }  // namespace
 
 void GameConfigMgr::Awake() {
+    // The first scene carries the manager; the levels it loads at start-up serve every later scene.
+    marrow::Engine::Current().KeepAcrossLoads(object());
     LoadConfigs();
     Messenger::AddListener(GameEvent::RESET_LEVEL_STARTSENDS,
                            Bind(this, &GameConfigMgr::ResetLevelStartEnds));

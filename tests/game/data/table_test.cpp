@@ -109,7 +109,7 @@ TEST_F(TableTest, TheManagerBuildsTheAuthoredTablesAndTheirLinks) {
     }
 }
 
-TEST_F(TableTest, AFirstSceneNamesTheTablesThatTheManagersRead) {
+TEST_F(TableTest, AFirstSceneNamesTheTablesThatTheManagersReadAndKeepsThemAcrossLoads) {
     WriteAsset("tables/other_items.json",
                R"([{"Index":1,"Id":"s","Icon":"x","Weight":1},{"Index":2,"Id":"e"},{"Index":3,"Id":"u"}])");
     WriteAsset("scenes/first.json", R"({"objects": [{"name": "managers", "components": [
@@ -118,6 +118,13 @@ TEST_F(TableTest, AFirstSceneNamesTheTablesThatTheManagersRead) {
     marrow::Engine::Current().LoadScene("first");
     EXPECT_EQ(DataMgr::Instance()->ItemsLists().GetByIndex(1).Icon(), "x");
     EXPECT_EQ(DataMgr::Instance()->object().name(), "managers");
+    EXPECT_EQ(GameConfigMgr::Instance()->object().name(), "managers");
+
+    // The scene's managers outlive it: the next scene reads the same tables and configs.
+    WriteAsset("scenes/second.json", R"({"objects": []})");
+    marrow::Engine::Current().LoadScene("second");
+    EXPECT_EQ(DataMgr::Instance()->object().name(), "managers");
+    EXPECT_EQ(DataMgr::Instance()->ItemsLists().GetByIndex(1).Icon(), "x");
     EXPECT_EQ(GameConfigMgr::Instance()->object().name(), "managers");
 }
 
