@@ -300,7 +300,8 @@ void Store::Update() {
         textGoldNow->SetText(std::to_string(gold));
     }
     if (!isGachaing) return;
-    const double elapsed = marrow::Time::time() - gachaStartTime;
+    // The start is kept as a float, which can round above the clock it was read from: never before 0.
+    const double elapsed = std::max(0.0, marrow::Time::time() - gachaStartTime);
     const int k = static_cast<int>(gachaList.size()) - 1 - static_cast<int>(std::floor(elapsed / gachaGap));
     if (k < 0) {
         isGachaing = false;
