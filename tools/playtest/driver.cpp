@@ -328,10 +328,9 @@ struct Driver::Session {
     static bool WaitsForCountDown() {
         const Morvane::UIMgr* ui = Morvane::UIMgr::Instance();
         if (ui == nullptr) return false;
-        const auto found = ui->Pages.find(Morvane::UIPageId::Battle);
-        if (found == ui->Pages.end() || !found->second || !found->second->object().activeInHierarchy())
-            return false;
-        const auto* battle = found->second->object().Get<Morvane::UI::Battle>();
+        const Morvane::UI::UIBasePage* page = ui->GetPage(Morvane::UIPageId::Battle);
+        if (page == nullptr || !page->object().activeInHierarchy()) return false;
+        const auto* battle = page->object().Get<Morvane::UI::Battle>();
         constexpr int kTimedChallengeMode = 3;  // the battle page's mode while a timed challenge runs
         return battle != nullptr && battle->mode == kTimedChallengeMode;
     }
