@@ -7,6 +7,11 @@
 // 9-slice border in pixels, and may give its pivot and scale:
 //   { "scale": 1, "sprites": [ { "name": "btn_go", "slice": [44, 52, 44, 44], "pivot": [0.5, 0.5] } ] }
 // where scale is the picture's pixels per reference pixel (art drawn at twice the size: 2).
+//
+// Memory: a megapixel of sprites costs about 9.3 MB while the game runs: 4 MB for the page on the
+// CPU and 5.3 MB for its GPU copy with mipmaps (on a software rasteriser the GPU copy is ordinary
+// memory too). Pages packed from files drop their CPU copy once uploaded and read the files again if
+// anything asks for their pixels later (a glow made from a sprite), which leaves 5.3 MB.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -28,6 +33,8 @@ public:
     static constexpr int kPageSize = 2048;
     // Pixels between sprites, filled with their edge colour so that filtering never bleeds.
     static constexpr int kPadding = 2;
+    // Threads that decode the PNGs at load; more gains little on a phone's cores.
+    static constexpr unsigned kDecodeThreads = 6;
 
     struct Options {
         glm::vec4 border{0};
@@ -53,6 +60,11 @@ private:
         std::string name;
         std::unique_ptr<Texture> picture;
         Options options;
+        std::string file;  // the PNG it was read from; empty for a picture added by hand
+    };
+    struct Placed {
+        std::string file;
+        int x, y;  // its lower-left pixel on the page
     };
     std::vector<Pending> pending_;
     std::vector<std::unique_ptr<Texture>> pages_;
