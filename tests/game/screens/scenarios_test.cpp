@@ -482,7 +482,7 @@ TEST(LayoutTest, NoControlCoversTheBoard) {
     struct Size {
         int width, height;
     };
-    for (const Size size : {Size{960, 1280}, Size{720, 1280}, Size{720, 1680}}) {
+    for (const Size size : {Size{960, 1280}, Size{720, 1280}, Size{720, 1440}, Size{720, 1680}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         const fs::path dataDir = fs::temp_directory_path() / "dunmarrow_layout_test";
         fs::remove_all(dataDir);
