@@ -477,7 +477,8 @@ TEST_F(ScenariosTest, ChallengesAgainstStepsAndClock) {
     EXPECT_FALSE(g.HasControl(kCloseInterstitial));
 }
 
-// No control lies over a peg, a rope or a lifted rope end, from the widest screen to the tallest.
+// No control lies over a peg, a rope or a lifted rope end, and the item bar stands clear of the
+// front of the board's base, from the widest screen to the tallest.
 TEST(LayoutTest, NoControlCoversTheBoard) {
     struct Size {
         int width, height;
