@@ -28,6 +28,21 @@ TABLE = os.path.join(ROOT, "assets", "sprites", "sprites.json")
 
 # Sprites are drawn in reference units (720x1280 screen) and rendered at this many pixels a unit.
 SCALE = 1
+# Pixels a unit of the sprites that players look at closely: icons, buttons, text-like art, faces, the
+# store's cards. 1.5 is exactly sharp on a 1080x1920 phone. The rest (soft glows, full-screen
+# backgrounds, the paint of the board's 3D shapes) keeps SCALE, to hold memory down.
+SHARP = 1.5
+SHARP_FOLDERS = {"ui", "icons", "result", "map", "meta", "guide", "board", "splash"}
+SOFT = {"glow_burst", "glow_soft", "glow_gold", "splash_bg", "app_icon", "board_plank", "board_base", "shadow_blob",
+        "map_grass", "map_path"}
+
+
+def sharpness(name, folder):
+    if name in SOFT:
+        return SCALE
+    if folder in SHARP_FOLDERS or (folder == "skins" and name.endswith("_icon")):
+        return SHARP
+    return SCALE
 
 
 class Registry:
@@ -39,9 +54,13 @@ class Registry:
         if name in self.names:
             raise SystemExit("sprite name used twice: " + name)
         self.names.add(name)
-        entry = {"name": name, "source": "art/%s/%s.svg" % (folder, name), "size": [doc.w * SCALE, doc.h * SCALE]}
+        scale = sharpness(name, folder)
+        entry = {"name": name, "source": "art/%s/%s.svg" % (folder, name),
+                 "size": [round(doc.w * scale), round(doc.h * scale)]}
+        if scale != SCALE:
+            entry["scale"] = scale
         if slice_:
-            entry["slice"] = [v * SCALE for v in slice_]
+            entry["slice"] = [round(v * scale, 2) for v in slice_]
         if note:
             entry["note"] = note
         self.sprites.append((entry, doc))
@@ -79,7 +98,8 @@ def main():
     os.makedirs(os.path.dirname(TABLE), exist_ok=True)
     table = {
         "about": "Sprites rendered from SVG at build time into sprites/<name>.png. size is in pixels; "
-                 "slice is the 9-slice border in pixels as [left, bottom, right, top].",
+                 "slice is the 9-slice border in pixels as [left, bottom, right, top]; scale (pixels a "
+                 "unit) is given where a sprite differs from the table's.",
         "scale": SCALE,
         "sprites": [e for e, _ in reg.sprites],
     }
@@ -88,6 +108,10 @@ def main():
     with open(TABLE, "w", encoding="utf-8") as f:
         f.write('{\n "about": %s,\n "scale": %d,\n "sprites": [\n%s\n ]\n}\n' % (
             json.dumps(table["about"]), SCALE, lines))
+    # The skins' materials: their paint and finish live with their drawings.
+    for name, material in skins.materials().items():
+        with open(os.path.join(ROOT, "assets", "materials", name + ".json"), "w", encoding="utf-8") as f:
+            f.write(json.dumps(material) + "\n")
     print("%d sprites" % len(reg.sprites))
 
 

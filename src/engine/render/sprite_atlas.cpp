@@ -84,8 +84,11 @@ void SpriteAtlas::Pack() {
         s.texture = &page;
         s.uv = {static_cast<float>(x) / page.width(), static_cast<float>(y) / page.height(),
                 static_cast<float>(x + w) / page.width(), static_cast<float>(y + h) / page.height()};
-        s.size = glm::vec2(w, h) / std::max(p.options.scale, 1e-3f);
-        s.border = p.options.border;
+        // Size and border in reference units: a picture drawn at 2 pixels a unit is as large on
+        // the screen as one at 1, and its nine slices keep their shape.
+        const float scale = std::max(p.options.scale, 1e-3f);
+        s.size = glm::vec2(w, h) / scale;
+        s.border = p.options.border / scale;
         s.pivot = p.options.pivot;
         sprites_[p.name] = s;
     };

@@ -6,7 +6,8 @@
 // manifest "<folder>/sprites.json" (which also tells the build what to render) gives a sprite its
 // 9-slice border in pixels, and may give its pivot and scale:
 //   { "scale": 1, "sprites": [ { "name": "btn_go", "slice": [44, 52, 44, 44], "pivot": [0.5, 0.5] } ] }
-// where scale is the picture's pixels per reference pixel (art drawn at twice the size: 2).
+// where scale is the picture's pixels per reference pixel (art drawn at twice the size: 2). A
+// sprite's size and border are in reference units (pixels divided by its scale).
 #pragma once
 
 #include <glm/glm.hpp>

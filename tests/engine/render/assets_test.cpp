@@ -57,7 +57,7 @@ TEST_F(Files, AtlasPacksSpritesWithManifest) {
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(go->texture, gold->texture) << "one page";
     EXPECT_EQ(go->size, glm::vec2(20, 10));
-    EXPECT_EQ(go->border, glm::vec4(8, 6, 8, 6));
+    EXPECT_EQ(go->border, glm::vec4(4, 3, 4, 3)) << "the border shrinks with the size";
     EXPECT_EQ(go->pivot, glm::vec2(0.5f, 0));
     // The uv rectangle covers exactly the picture, marker in its bottom-left pixel.
     const Texture& page = *go->texture;
