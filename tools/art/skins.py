@@ -8,6 +8,7 @@ diamonds.
 """
 import math
 
+import ballview
 from style import (Doc, INK, PAPER, GO, GOLD, SKY, STOP, WHITE, ROPES, light, dark, solid, stroke_solid, rrect,
                    shine, star_points)
 import ui
@@ -373,32 +374,21 @@ def knob_wrap(style, name, colour):
 
 
 def knob_icon(style, name="yellow", colour=ROPES[0][1]):
-    """The store's picture of a knob skin: the ball as the board shows it, its paint's front half
-    laid over a circle and shaded round, with the board's calm face."""
+    """The store's picture of a knob skin: the ball as the board shows it (its paint wrapped on a
+    sphere seen from a little above), lit from the top left, with the board's calm face."""
     d = Doc(ICON, ICON)
     cx, cy, r = 80, 82, 60
     wrap = knob_wrap(style, name, colour)
-    pid = d.uid("p")
-    d.defs.extend(wrap.defs)
-    # the front half of the paint (x 64..192) across the ball, top to bottom down it
-    # the board's camera looks down on the ball: its top shows and its bottom sinks into the socket,
-    # so the circle takes the paint from the top (y 0) to a little below the band
-    shown = BAND_Y + BAND_H * 1.5
-    kx, ky = 2 * r / (WRAP_W / 2), 2 * r / shown
-    d.defs.append('<pattern id="%s" patternUnits="userSpaceOnUse" width="%d" height="%d" '
-                  'patternTransform="matrix(%g 0 0 %g %g %g)">%s</pattern>' % (
-                      pid, WRAP_W, WRAP_H, kx, ky, cx - r - WRAP_W / 4 * kx, cy - r, "".join(wrap.body)))
-    clip = d.clip('<circle cx="%g" cy="%g" r="%g"/>' % (cx, cy, r))
-    round_light = d.rgrad([(0, "#FFFFFF", 0.25), (0.55, "#FFFFFF", 0), (0.85, INK, 0.15), (1, INK, 0.4)],
+    picture = ballview.ball(wrap.svg(), WRAP_W, WRAP_H, 2 * r * 2)
+    round_light = d.rgrad([(0, "#FFFFFF", 0.4), (0.5, "#FFFFFF", 0), (0.85, INK, 0.08), (1, INK, 0.3)],
                           cx, cy, r, cx - r * 0.35, cy - r * 0.4)
     d.add('<g filter="%s">' % d.shadow(dy=4, blur=3, opacity=0.3))
     d.add('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (cx, cy, r + 5, INK))
-    d.add('<g clip-path="%s"><rect x="%g" y="%g" width="%g" height="%g" fill="url(#%s)"/>'
-          '<circle cx="%g" cy="%g" r="%g" fill="%s"/></g>' % (clip, cx - r, cy - r, 2 * r, 2 * r, pid, cx, cy, r,
-                                                               round_light))
+    d.add('<image x="%g" y="%g" width="%g" height="%g" href="%s"/>' % (cx - r, cy - r, 2 * r, 2 * r, picture))
+    d.add('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (cx, cy, r, round_light))
     d.add('</g>')
     d.add(shine(cx - r * 0.42, cy - r * 0.5, r * 0.22, r * 0.11, -35, 0.75 if KNOB_FINISH[style][0] > 0.5 else 0.4))
-    d.add(ui.face(d, cx + 2, cy - 6, 38, "calm"))
+    d.add(ui.face(d, cx + 2, cy - 2, 40, "calm"))
     return d
 
 

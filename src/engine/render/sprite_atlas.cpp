@@ -24,6 +24,7 @@ int SpriteAtlas::Load(const Assets& assets, std::string_view folder) {
                 throw AssetError(manifestPath + ": a sprite without a name");
             Options o;
             o.scale = entry.value("scale", scale);
+            o.packed = entry.value("atlas", true);
             if (entry.contains("slice")) {
                 const auto& b = entry["slice"];
                 o.border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(),
@@ -38,11 +39,12 @@ int SpriteAtlas::Load(const Assets& assets, std::string_view folder) {
     int count = 0;
     for (const std::string& path : assets.List(folder, ".png")) {
         std::string name = path.substr(prefix.size(), path.size() - prefix.size() - 4);
+        auto it = options.find(name);
+        if (it != options.end() && !it->second.packed) continue;
         auto file = assets.Resolve(path);
         if (!file) continue;
         auto picture = Texture::FromPng(file->string());
         if (picture->width() == 0) continue;
-        auto it = options.find(name);
         Add(std::move(name), std::move(picture), it == options.end() ? Options{} : it->second);
         ++count;
     }
