@@ -341,7 +341,7 @@ def knob_pattern(style, c, w, h):
         # a toy block: a checker of two shades and a flat square lid
         for x in range(0, w, 32):
             for y in range(0, h, 32):
-                shade = light(c, 0.22) if (x // 32 + y // 32) % 2 == 0 else dark(c, 0.22)
+                shade = light(c, 0.3) if (x // 32 + y // 32) % 2 == 0 else dark(c, 0.3)
                 out += '<rect x="%d" y="%d" width="32" height="32" fill="%s"/>' % (x, y, shade)
         out += '<rect x="-2" y="-2" width="%d" height="20" fill="%s" stroke="%s" stroke-width="3"/>' % (
             w + 4, light(c, 0.35), dark(c, 0.45))
