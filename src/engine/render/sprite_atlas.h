@@ -6,12 +6,14 @@
 // manifest "<folder>/sprites.json" (which also tells the build what to render) gives a sprite its
 // 9-slice border in pixels, and may give its pivot and scale:
 //   { "scale": 1, "sprites": [ { "name": "btn_go", "slice": [44, 52, 44, 44], "pivot": [0.5, 0.5] } ] }
-// where scale is the picture's pixels per reference pixel (art drawn at twice the size: 2).
+// where scale is the picture's pixels per reference pixel (art drawn at twice the size: 2). A
+// sprite's size and border are in reference units (pixels divided by its scale). "atlas": false
+// leaves a picture out: one that only materials use, as a texture of its own, costs no atlas room.
 //
-// Memory: a megapixel of sprites costs about 9.3 MB while the game runs: 4 MB for the page on the
-// CPU and 5.3 MB for its GPU copy with mipmaps (on a software rasteriser the GPU copy is ordinary
-// memory too). Pages packed from files drop their CPU copy once uploaded and read the files again if
-// anything asks for their pixels later (a glow made from a sprite), which leaves 5.3 MB.
+// Memory: a megapixel of sprites costs about 7.5 MB while the game runs, its GPU copy with
+// mipmaps and the packing's spare room (on a software rasteriser the GPU copy is ordinary memory
+// too). Pages packed from files drop their CPU copy (4 MB a megapixel more) once uploaded, and read
+// the files again if anything asks for their pixels later (a glow made from a sprite).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -40,6 +42,7 @@ public:
         glm::vec4 border{0};
         glm::vec2 pivot{0.5f};
         float scale = 1;
+        bool packed = true;  // false: not a sprite, the picture is only a material's texture
     };
 
     // Packs every PNG of the folder; returns the number of sprites.
