@@ -64,6 +64,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
+Assets::Assets() = default;
 Assets::Assets(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
 Assets::Assets(Assets&&) noexcept = default;
 Assets& Assets::operator=(Assets&&) noexcept = default;

@@ -35,7 +35,7 @@ private:
 
 class Assets {
 public:
-    Assets() = default;
+    Assets();
     explicit Assets(std::vector<std::filesystem::path> folders);
     Assets(Assets&&) noexcept;
     Assets& operator=(Assets&&) noexcept;
