@@ -77,7 +77,7 @@ namespace {
 
 std::uint64_t BoardHash(const BraidBoard& board) {
     std::uint64_t h = BraidHash(board.braid());
-    for (int p = 0; p < board.pegCount(); ++p) h = Mix(h, static_cast<std::uint64_t>(board.RopeOnPeg(p) + 1));
+    for (int p = 0; p < board.pegCount(); ++p) h = Mix(h, static_cast<std::uint64_t>(board.RopeOnPeg(p)) + 1);
     return h;
 }
 

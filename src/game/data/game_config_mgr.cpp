@@ -9,6 +9,7 @@
 #include "game/core/random_util.h"
 #include "game/data/level_data_manager.h"
 #include "game/platform/app_manager.h"
+#include "game/puzzle/level_mgr.h"
 
 namespace Morvane {
 namespace {
@@ -25,6 +26,7 @@ void GameConfigMgr::Awake() {
     // The first scene carries the manager; the levels it loads at start-up serve every later scene.
     marrow::Engine::Current().KeepAcrossLoads(object());
     LoadConfigs();
+    _levelMgr = LevelMgr::Instance();
     Messenger::AddListener(GameEvent::RESET_LEVEL_STARTSENDS,
                            Bind(this, &GameConfigMgr::ResetLevelStartEnds));
 }

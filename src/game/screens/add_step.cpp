@@ -7,6 +7,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_system.h"
 #include "engine/scene/engine.h"
+#include "game/core/engine_extension.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/monetization/ad_mgr.h"
@@ -22,15 +23,9 @@ void AddStep::Describe(marrow::Describer<AddStep>& d) {
 void AddStep::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
-    if (!btnOk) {
-        if (marrow::Object* o = object().Find("bg/btnOk")) btnOk = o->Get<marrow::Button>();
-    }
-    if (!btnAd) {
-        if (marrow::Object* o = object().Find("bg/btnAd")) btnAd = o->Get<marrow::Button>();
-    }
-    if (!imageFill) {
-        if (marrow::Object* o = object().Find("bg/paneBox/empty/mask")) imageFill = o->Get<marrow::Image>();
-    }
+    EngineExtension::FindIfUnset(btnOk, object(), "bg/btnOk");
+    EngineExtension::FindIfUnset(btnAd, object(), "bg/btnAd");
+    EngineExtension::FindIfUnset(imageFill, object(), "bg/paneBox/empty/mask");
     if (btnAd) {
         btnAd->onClick.AddListener([this] {
             _audioMgr->PlaySound("Button");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/engine.h"
+#include "game/core/engine_extension.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/core/random_util.h"
@@ -41,15 +42,9 @@ void Battle::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
-    if (!textGold) {
-        if (marrow::Object* o = object().Find("textGold")) textGold = o->Get<MorvaneNumberRoller>();
-    }
-    if (!textTitle) {
-        if (marrow::Object* o = object().Find("textTitle")) textTitle = o->Get<marrow::Label>();
-    }
-    if (!btnSetting) {
-        if (marrow::Object* o = object().Find("btnSetting")) btnSetting = o->Get<marrow::Button>();
-    }
+    EngineExtension::FindIfUnset(textGold, object(), "textGold");
+    EngineExtension::FindIfUnset(textTitle, object(), "textTitle");
+    EngineExtension::FindIfUnset(btnSetting, object(), "btnSetting");
     paneStep = object().Find("paneStep");
     paneTime = object().Find("paneTime");
     panePlaying = object().Find("panePlaying");
@@ -154,7 +149,7 @@ void Battle::StartPlaying() {
     _uimgr->SendMsg(UIEvent::UPDATE_BATTLEPLAYING);
 }
 
-void Battle::OnLogStep(std::string /*step*/) {
+void Battle::OnLogStep(const std::string& /*step*/) {
     UpdateState();
     if (BlackBoard::BattleStateNow == BattleState::Playing && !IsTimedChallenge()) PlayStepBump();
 }

@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/routine.h"
+#include "game/core/engine_extension.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
@@ -57,12 +58,8 @@ void BattlePlaying::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
-    if (!btnReset) {
-        if (marrow::Object* o = object().Find("btnReset")) btnReset = o->Get<marrow::Button>();
-    }
-    if (!btnJump) {
-        if (marrow::Object* o = object().Find("btnJump")) btnJump = o->Get<marrow::Button>();
-    }
+    EngineExtension::FindIfUnset(btnReset, object(), "btnReset");
+    EngineExtension::FindIfUnset(btnJump, object(), "btnJump");
     if (!iconResetAd && btnReset) iconResetAd = btnReset->object().Find("iconResetAd");
     if (!paneFace) paneFace = object().Find("paneFace");
     if (paneFace && !animFaceIcon) {

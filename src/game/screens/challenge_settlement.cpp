@@ -133,7 +133,7 @@ void ChallengeSettlement::Update() {
     }
 }
 
-void ChallengeSettlement::OnGetGold(std::string id) {
+void ChallengeSettlement::OnGetGold(const std::string& id) {
     if (id != "challenge_settlement" || okClickedType != 0) return;
     okClickedType = 2;
     Messenger::Broadcast(GameEvent::FLY_COIN, kVideoRate);

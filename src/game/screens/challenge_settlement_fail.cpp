@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/engine.h"
+#include "game/core/engine_extension.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/monetization/ad_mgr.h"
@@ -25,16 +26,9 @@ void ChallengeSettlementFail::Describe(marrow::Describer<ChallengeSettlementFail
 void ChallengeSettlementFail::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
-    if (!btnOk) {
-        if (marrow::Object* o = object().Find("bg/btnOk")) btnOk = o->Get<marrow::Button>();
-    }
-    if (!btnAd) {
-        if (marrow::Object* o = object().Find("bg/btnAd")) btnAd = o->Get<marrow::Button>();
-    }
-    if (!textReward) {
-        if (marrow::Object* o = object().Find("bg/paneBox/textGoldReward"))
-            textReward = o->Get<marrow::Label>();
-    }
+    EngineExtension::FindIfUnset(btnOk, object(), "bg/btnOk");
+    EngineExtension::FindIfUnset(btnAd, object(), "bg/btnAd");
+    EngineExtension::FindIfUnset(textReward, object(), "bg/paneBox/textGoldReward");
     if (btnOk) {
         btnOk->onClick.AddListener([this] {
             _audioMgr->PlaySound("Button");

@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
+#include "game/core/engine_extension.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
@@ -45,15 +46,9 @@ void Settlement::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
-    if (!textGold) {
-        if (marrow::Object* o = object().Find("bg/textGold")) textGold = o->Get<MorvaneNumberRoller>();
-    }
-    if (!btnOk) {
-        if (marrow::Object* o = object().Find("bg/btnOk")) btnOk = o->Get<marrow::Button>();
-    }
-    if (!btnAd) {
-        if (marrow::Object* o = object().Find("bg/btnAd")) btnAd = o->Get<marrow::Button>();
-    }
+    EngineExtension::FindIfUnset(textGold, object(), "bg/textGold");
+    EngineExtension::FindIfUnset(btnOk, object(), "bg/btnOk");
+    EngineExtension::FindIfUnset(btnAd, object(), "bg/btnAd");
     if (btnAd) animBtnAd = btnAd->object().Get<marrow::Animator>();
     if (!paneBox) paneBox = object().Find("bg/paneBox");
     if (btnOk) btnOk->onClick.AddListener([this] { OnOKClicked(); });
@@ -157,7 +152,7 @@ void Settlement::OnNextClicked() {
     CloseSelf();
 }
 
-void Settlement::OnGetGold(std::string id) {
+void Settlement::OnGetGold(const std::string& id) {
     if (id != "settlement") return;
     if (okClickedType != kNone) return;  // the first claim counts: never pays twice
     okClickedType = kVideo;

@@ -1,6 +1,7 @@
 #include "game/screens/settlement_fail.h"
 
 #include "engine/animation/tween.h"
+#include "game/core/engine_extension.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/monetization/ad_mgr.h"
@@ -15,9 +16,7 @@ void SettlementFail::Describe(marrow::Describer<SettlementFail>& d) {
 void SettlementFail::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
-    if (!btnOk) {
-        if (marrow::Object* o = object().Find("bg/btnOk")) btnOk = o->Get<marrow::Button>();
-    }
+    EngineExtension::FindIfUnset(btnOk, object(), "bg/btnOk");
     if (btnOk) btnOk->onClick.AddListener([this] { Retry(); });
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/show_market.h"
 
 #include "engine/animation/tween.h"
+#include "game/core/engine_extension.h"
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
 
@@ -13,12 +14,8 @@ void ShowMarket::Describe(marrow::Describer<ShowMarket>& d) {
 void ShowMarket::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
-    if (!btnClose) {
-        if (marrow::Object* o = object().Find("bg/btnClose")) btnClose = o->Get<marrow::Button>();
-    }
-    if (!btnOk) {
-        if (marrow::Object* o = object().Find("bg")) btnOk = o->Get<marrow::Button>();
-    }
+    EngineExtension::FindIfUnset(btnClose, object(), "bg/btnClose");
+    EngineExtension::FindIfUnset(btnOk, object(), "bg");
     if (btnClose) {
         btnClose->onClick.AddListener([this] {
             _audioMgr->PlaySound("Close");

@@ -16,6 +16,7 @@
 #include "engine/canvas/ui_assets.h"
 #include "engine/canvas/ui_system.h"
 #include "engine/scene/engine.h"
+#include "support/box_font.h"
 
 namespace marrow::testing {
 
@@ -25,28 +26,6 @@ public:
     double RealSeconds() const override { return now; }
     DateTime LocalNow() const override { return {}; }
     DateTime UtcNow() const override { return {}; }
-};
-
-// Every glyph is a square box one size wide; ascent 0.8, descent 0.2 and line height 1 size.
-class BoxFont : public Font {
-public:
-    bool HasGlyph(char32_t c) const override { return c != U'\uFFFF'; }
-    float Advance(char32_t, float size, char32_t) const override { return size; }
-    float Ascent(float size) const override { return size * 0.8f; }
-    float Descent(float size) const override { return size * 0.2f; }
-    float LineHeight(float size) const override { return size; }
-    GlyphQuad Glyph(char32_t, float size, float outline) override {
-        GlyphQuad q;
-        q.min = {-outline, -size * 0.2f - outline};
-        q.max = {size + outline, size * 0.8f + outline};
-        q.atlas = Atlas();
-        return q;
-    }
-    // The canvas only passes the atlas on; it is never read.
-    static const Texture* Atlas() {
-        static const char kAtlas = 0;
-        return reinterpret_cast<const Texture*>(&kAtlas);
-    }
 };
 
 class UiFixture : public ::testing::Test {

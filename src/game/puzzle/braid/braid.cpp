@@ -66,7 +66,7 @@ constexpr std::uint64_t kPoints[] = {0x1f3a5c7e9b2d4f61ull % kPrime, 0x0badc0ffe
 
 }  // namespace
 
-Braid::Braid(int strands, std::vector<int> word) : strands_(strands) {
+Braid::Braid(int strands, const std::vector<int>& word) : strands_(strands) {
     for (int g : word) Append(g);
 }
 

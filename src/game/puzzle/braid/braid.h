@@ -18,7 +18,7 @@ namespace Morvane {
 class Braid {
 public:
     Braid() = default;
-    explicit Braid(int strands, std::vector<int> word = {});
+    explicit Braid(int strands, const std::vector<int>& word = {});
 
     int strands() const { return strands_; }
     const std::vector<int>& word() const { return word_; }
