@@ -18,7 +18,6 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/ui_action.h"
 #include "engine/scene/object.h"
-#include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 
@@ -101,15 +100,6 @@ public:
     static T& GetOrAddComponent(marrow::Object& object) {
         if (T* found = object.Get<T>()) return *found;
         return object.Add<T>();
-    }
-
-    // Fills an empty reference with the T on the object at path below root, as a page's Awake does
-    // for the children its template left unset; a set reference, or a path that finds nothing,
-    // leaves it as it is.
-    template <class T>
-    static void FindIfUnset(marrow::Ref<T>& ref, const marrow::Object& root, std::string_view path) {
-        if (ref) return;
-        if (marrow::Object* found = root.Find(path)) ref = found->Get<T>();
     }
 
     // RGB from cyan, magenta, yellow and key (each 0 to 1), keeping the colour's alpha.

@@ -7,12 +7,11 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_system.h"
 #include "engine/scene/engine.h"
-#include "game/core/engine_extension.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
-#include "game/screens/page_util.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 
@@ -23,9 +22,9 @@ void AddStep::Describe(marrow::Describer<AddStep>& d) {
 void AddStep::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
-    EngineExtension::FindIfUnset(btnOk, object(), "bg/btnOk");
-    EngineExtension::FindIfUnset(btnAd, object(), "bg/btnAd");
-    EngineExtension::FindIfUnset(imageFill, object(), "bg/paneBox/empty/mask");
+    FindChild(object(), btnOk, "bg/btnOk");
+    FindChild(object(), btnAd, "bg/btnAd");
+    FindChild(object(), imageFill, "bg/paneBox/empty/mask");
     if (btnAd) {
         btnAd->onClick.AddListener([this] {
             _audioMgr->PlaySound("Button");

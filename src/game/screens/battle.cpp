@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/scene/engine.h"
-#include "game/core/engine_extension.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/core/random_util.h"
@@ -13,8 +12,8 @@
 #include "game/platform/real_name_mgr.h"
 #include "game/puzzle/guide/guide_mgr.h"
 #include "game/screens/level_now.h"
-#include "game/screens/page_util.h"
 #include "game/ui/loc_text.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {
@@ -42,9 +41,9 @@ void Battle::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
-    EngineExtension::FindIfUnset(textGold, object(), "textGold");
-    EngineExtension::FindIfUnset(textTitle, object(), "textTitle");
-    EngineExtension::FindIfUnset(btnSetting, object(), "btnSetting");
+    FindChild(object(), textGold, "textGold");
+    FindChild(object(), textTitle, "textTitle");
+    FindChild(object(), btnSetting, "btnSetting");
     paneStep = object().Find("paneStep");
     paneTime = object().Find("paneTime");
     panePlaying = object().Find("panePlaying");

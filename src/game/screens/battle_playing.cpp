@@ -7,7 +7,6 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/routine.h"
-#include "game/core/engine_extension.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
@@ -16,8 +15,8 @@
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
 #include "game/screens/level_now.h"
-#include "game/screens/page_util.h"
 #include "game/ui/morvane_number_roller.h"
+#include "game/ui/page_util.h"
 #include "game/ui/star_fly.h"
 #include "game/ui/ui_event.h"
 
@@ -58,8 +57,8 @@ void BattlePlaying::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
-    EngineExtension::FindIfUnset(btnReset, object(), "btnReset");
-    EngineExtension::FindIfUnset(btnJump, object(), "btnJump");
+    FindChild(object(), btnReset, "btnReset");
+    FindChild(object(), btnJump, "btnJump");
     if (!iconResetAd && btnReset) iconResetAd = btnReset->object().Find("iconResetAd");
     if (!paneFace) paneFace = object().Find("paneFace");
     if (paneFace && !animFaceIcon) {

@@ -12,7 +12,7 @@
 #include "game/data/item_type.h"
 #include "game/data/record_mgr.h"
 #include "game/monetization/ad_mgr.h"
-#include "game/screens/page_util.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {

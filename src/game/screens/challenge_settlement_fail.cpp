@@ -4,14 +4,13 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/engine.h"
-#include "game/core/engine_extension.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/screens/challenge_settlement.h"
 #include "game/screens/level_now.h"
-#include "game/screens/page_util.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {
@@ -26,9 +25,9 @@ void ChallengeSettlementFail::Describe(marrow::Describer<ChallengeSettlementFail
 void ChallengeSettlementFail::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
-    EngineExtension::FindIfUnset(btnOk, object(), "bg/btnOk");
-    EngineExtension::FindIfUnset(btnAd, object(), "bg/btnAd");
-    EngineExtension::FindIfUnset(textReward, object(), "bg/paneBox/textGoldReward");
+    FindChild(object(), btnOk, "bg/btnOk");
+    FindChild(object(), btnAd, "bg/btnAd");
+    FindChild(object(), textReward, "bg/paneBox/textGoldReward");
     if (btnOk) {
         btnOk->onClick.AddListener([this] {
             _audioMgr->PlaySound("Button");

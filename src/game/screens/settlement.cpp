@@ -5,7 +5,6 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
-#include "game/core/engine_extension.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
@@ -15,8 +14,8 @@
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
 #include "game/screens/level_now.h"
-#include "game/screens/page_util.h"
 #include "game/ui/loc_text.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {
@@ -46,9 +45,9 @@ void Settlement::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
-    EngineExtension::FindIfUnset(textGold, object(), "bg/textGold");
-    EngineExtension::FindIfUnset(btnOk, object(), "bg/btnOk");
-    EngineExtension::FindIfUnset(btnAd, object(), "bg/btnAd");
+    FindChild(object(), textGold, "bg/textGold");
+    FindChild(object(), btnOk, "bg/btnOk");
+    FindChild(object(), btnAd, "bg/btnAd");
     if (btnAd) animBtnAd = btnAd->object().Get<marrow::Animator>();
     if (!paneBox) paneBox = object().Find("bg/paneBox");
     if (btnOk) btnOk->onClick.AddListener([this] { OnOKClicked(); });

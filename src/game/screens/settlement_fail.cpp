@@ -1,11 +1,11 @@
 #include "game/screens/settlement_fail.h"
 
 #include "engine/animation/tween.h"
-#include "game/core/engine_extension.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 
@@ -16,7 +16,7 @@ void SettlementFail::Describe(marrow::Describer<SettlementFail>& d) {
 void SettlementFail::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
-    EngineExtension::FindIfUnset(btnOk, object(), "bg/btnOk");
+    FindChild(object(), btnOk, "bg/btnOk");
     if (btnOk) btnOk->onClick.AddListener([this] { Retry(); });
 }
 

@@ -1,9 +1,9 @@
 #include "game/screens/show_market.h"
 
 #include "engine/animation/tween.h"
-#include "game/core/engine_extension.h"
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 
@@ -14,8 +14,8 @@ void ShowMarket::Describe(marrow::Describer<ShowMarket>& d) {
 void ShowMarket::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
-    EngineExtension::FindIfUnset(btnClose, object(), "bg/btnClose");
-    EngineExtension::FindIfUnset(btnOk, object(), "bg");
+    FindChild(object(), btnClose, "bg/btnClose");
+    FindChild(object(), btnOk, "bg");
     if (btnClose) {
         btnClose->onClick.AddListener([this] {
             _audioMgr->PlaySound("Close");

@@ -1,6 +1,6 @@
 #include "game/ui/toggle_slider.h"
 
-#include "game/core/engine_extension.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 
@@ -10,7 +10,7 @@ void ToggleSlider::Describe(marrow::Describer<ToggleSlider>& d) {
 
 void ToggleSlider::InitUI() {
     _toggle = Get<marrow::Toggle>();
-    EngineExtension::FindIfUnset(_slider, object(), "Slider");
+    FindChild(object(), _slider, "Slider");
 }
 
 void ToggleSlider::AddEvent() {

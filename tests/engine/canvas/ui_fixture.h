@@ -17,18 +17,18 @@
 #include "engine/canvas/ui_system.h"
 #include "engine/scene/engine.h"
 #include "support/box_font.h"
+#include "support/test_engine.h"
 
 namespace marrow::testing {
 
-class ManualClock : public Clock {
-public:
-    double now = 0;
-    double RealSeconds() const override { return now; }
-    DateTime LocalNow() const override { return {}; }
-    DateTime UtcNow() const override { return {}; }
-};
-
 class UiFixture : public ::testing::Test {
+public:
+    ~UiFixture() override {
+        UiAssets::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(assetsDir_, ignored);
+    }
+
 protected:
     explicit UiFixture(glm::vec2 screen = {720, 1280})
         : assetsDir_(std::filesystem::temp_directory_path() /
@@ -39,11 +39,6 @@ protected:
         UiAssets::SetDefaultFont(&font_);
         engine_.NewScene("test");
         UiSystem::Get().SetScreenSize(screen);
-    }
-    ~UiFixture() override {
-        UiAssets::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(assetsDir_, ignored);
     }
 
     Assets MakeAssets() {
@@ -59,7 +54,7 @@ protected:
     Engine& engine() { return engine_; }
 
     void Frame(double seconds = 1.0 / 60) {
-        clock_.now += seconds;
+        clock_.seconds += seconds;
         engine_.Step();
     }
     // Pointer positions are given from the top-left corner, as the driver gives them.
