@@ -90,7 +90,7 @@ void BattlePlaying::OnDestroy() {
     Messenger::RemoveListener(GameEvent::ON_STATE_EXIT_ANIM, Bind(this, &BattlePlaying::OnStateExitAnim));
 }
 
-void BattlePlaying::OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info) {
+void BattlePlaying::OnStateExitAnim(marrow::Animator* animator, const marrow::AnimatorStateInfo& info) {
     if (replayingFace_ || animator == nullptr || animator != animFaceIcon.get()) return;
     if (info.IsName("Base Layer.animFaceIcon")) Show(paneFace, false);
 }

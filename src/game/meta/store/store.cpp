@@ -270,7 +270,7 @@ void Store::OnUnlockClicked() {
     _recordMgr->Save();
     isGachaing = true;
     gachaIndexNow = -1;
-    gachaStartTime = marrow::Time::time();
+    gachaStartTime = static_cast<float>(marrow::Time::time());
     UpdateBtns();
     AnalyticsUtil::OnShopBtnClick(gachaMode);
 }
@@ -279,7 +279,7 @@ void Store::OnAdClicked() {
     AdMgr::RequestVideo(AdMgr::SceneId::free_gold);
 }
 
-void Store::OnGetGold(std::string id) {
+void Store::OnGetGold(const std::string& id) {
     if (id == "store") UpdateBtns();
 }
 
