@@ -50,7 +50,7 @@ void BattlePlayingItems::OnDestroy() {
                               Bind(this, &BattlePlayingItems::OnStateExitAnim));
 }
 
-void BattlePlayingItems::OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info) {
+void BattlePlayingItems::OnStateExitAnim(marrow::Animator* animator, const marrow::AnimatorStateInfo& info) {
     if (animator != nullptr && animator == animUndo.get() && info.IsName("Base Layer.clock"))
         Show(paneItemUndo, false);
 }
