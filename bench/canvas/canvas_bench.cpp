@@ -58,8 +58,10 @@ struct Page {
             Object& b = root.CreateChild("item" + std::to_string(i));
             auto& rt = b.Add<RectTransform>();
             rt.anchorMin = rt.anchorMax = {0, 1};
-            rt.anchoredPosition = {90.0f + 180.0f * static_cast<float>(i % 4),
-                                   -90.0f - 150.0f * static_cast<float>(i / 4)};
+            const int row = i / 4;  // four to a row
+            const int column = i % 4;
+            rt.anchoredPosition = {90.0f + 180.0f * static_cast<float>(column),
+                                   -90.0f - 150.0f * static_cast<float>(row)};
             rt.sizeDelta = {160, 130};
             auto& image = b.Add<Image>();
             image.sprite = &sprite;

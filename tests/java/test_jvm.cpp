@@ -23,7 +23,7 @@ Output& VmOutput() {
 JniJavaBridge* TestJvm() {
     static std::unique_ptr<JniJavaBridge> bridge = [] {
         JniOptions options;
-        options.classPath.push_back(DUNMARROW_TEST_HOST_CLASSES);
+        options.classPath.emplace_back(DUNMARROW_TEST_HOST_CLASSES);
         options.vmOptions = {"-Xcheck:jni"};
         options.vmOutput = [](std::string_view text) {
             Output& output = VmOutput();

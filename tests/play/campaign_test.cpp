@@ -132,7 +132,7 @@ private:
     }
 
     void CheckAlways(const Json& state) {
-        if (state.contains("gold") && state["gold"].get<long long>() < 0) faults.push_back("gold below 0");
+        if (state.contains("gold") && state["gold"].get<long long>() < 0) faults.emplace_back("gold below 0");
         if (state.contains("levelNow")) levelNow_ = state["levelNow"].get<int>();
     }
 
@@ -190,7 +190,8 @@ private:
             int& best = normalStars[level_];
             const int fresh = std::max(0, stars - best);
             best = std::max(best, stars);
-            const long long expected = fresh * Morvane::GameConfigMgr::Instance()->config.LEVEL_STAR_GOLD;
+            const long long expected =
+                static_cast<long long>(fresh) * Morvane::GameConfigMgr::Instance()->config.LEVEL_STAR_GOLD;
             if (paid != expected)
                 faults.push_back("level " + std::to_string(level_) + " paid " + std::to_string(paid) +
                                  " for " + std::to_string(fresh) + " new stars");

@@ -30,7 +30,8 @@ bool WriteContactSheet(const std::vector<AuthoredLevel>& levels, const std::file
                   cy = static_cast<int>(n / kColumns) * kCellHeight;
         for (int x = cx; x < cx + kCellWidth; ++x) {  // cell frame; challenges framed darker
             const unsigned char ink = levels[n].plan.challenge ? 90 : 200;
-            for (int y : {cy, cy + kCellHeight - 1}) std::fill_n(&pixels[(y * width + x) * 3], 3, ink);
+            for (int y : {cy, cy + kCellHeight - 1})
+                std::fill_n(&pixels[static_cast<std::size_t>(y * width + x) * 3], 3, ink);
         }
         std::vector<Segment> segments;
         for (std::size_t r = 0; r < levels[n].blueprints.size(); ++r) {

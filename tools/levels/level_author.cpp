@@ -137,7 +137,7 @@ Tangle LevelAuthor::Scramble(const LevelSpec& plan, int length) {
                 if (to == from || board.RopeOnPeg(to) >= 0) continue;
                 if (from == last.second && to == last.first) continue;  // undoes the last move
                 if (from == last.second) continue;                      // the same rope again: one move
-                options.push_back({from, to});
+                options.emplace_back(from, to);
             }
         }
         const Move m = options[std::uniform_int_distribution<std::size_t>(0, options.size() - 1)(random_)];

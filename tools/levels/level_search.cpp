@@ -7,31 +7,8 @@
 namespace Morvane {
 namespace {
 
-constexpr std::uint64_t kPrime = (std::uint64_t{1} << 61) - 1;
-constexpr std::uint64_t kPoint = 0x1234567890abcdULL % kPrime;  // where the Burau matrix is taken
-
-__extension__ typedef unsigned __int128 Wide;  // a product of two residues
-
-std::uint64_t MulMod(std::uint64_t a, std::uint64_t b) {
-    // 2^61 = 1 modulo the prime, so the high bits fold onto the low ones.
-    const Wide p = static_cast<Wide>(a) * b;
-    std::uint64_t r = (static_cast<std::uint64_t>(p) & kPrime) + static_cast<std::uint64_t>(p >> 61);
-    r = (r & kPrime) + (r >> 61);
-    return r >= kPrime ? r - kPrime : r;
-}
-std::uint64_t AddMod(std::uint64_t a, std::uint64_t b) {
-    const std::uint64_t s = a + b;
-    return s >= kPrime ? s - kPrime : s;
-}
-std::uint64_t SubMod(std::uint64_t a, std::uint64_t b) {
-    return a >= b ? a - b : a + kPrime - b;
-}
-std::uint64_t PowMod(std::uint64_t a, std::uint64_t e) {
-    std::uint64_t r = 1;
-    for (; e; e >>= 1, a = MulMod(a, a))
-        if (e & 1) r = MulMod(r, a);
-    return r;
-}
+// Where the Burau matrix is taken.
+constexpr std::uint64_t kPoint = 0x1234567890abcdULL % Braid::kFieldPrime;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -48,21 +25,7 @@ BraidBoard Tangle::Tied() const {
 
 std::uint64_t BraidHash(const Braid& braid) {
     const int n = braid.strands();
-    // Unreduced Burau matrix, rows multiplied on the right generator by generator.
-    std::vector<std::uint64_t> m(static_cast<std::size_t>(n * n), 0);
-    for (int i = 0; i < n; ++i) m[i * n + i] = 1;
-    const std::uint64_t t = kPoint, ti = PowMod(kPoint, kPrime - 2);
-    for (int g : braid.word()) {
-        const int k = std::abs(g) - 1;  // columns k and k+1
-        // +: [[1-t, t], [1, 0]]; -: [[0, 1], [1/t, 1 - 1/t]]
-        const std::uint64_t a = g > 0 ? SubMod(1, t) : 0, b = g > 0 ? t : 1;
-        const std::uint64_t c = g > 0 ? 1 : ti, d = g > 0 ? 0 : SubMod(1, ti);
-        for (int r = 0; r < n; ++r) {
-            const std::uint64_t x = m[r * n + k], y = m[r * n + k + 1];
-            m[r * n + k] = AddMod(MulMod(x, a), MulMod(y, c));
-            m[r * n + k + 1] = AddMod(MulMod(x, b), MulMod(y, d));
-        }
-    }
+    const std::vector<std::uint64_t> m = braid.Burau(kPoint);
     std::uint64_t h = static_cast<std::uint64_t>(n);
     for (std::uint64_t v : m) h = Mix(h, v);
     for (int p : braid.Permutation()) h = Mix(h, static_cast<std::uint64_t>(p));
@@ -77,7 +40,7 @@ namespace {
 
 std::uint64_t BoardHash(const BraidBoard& board) {
     std::uint64_t h = BraidHash(board.braid());
-    for (int p = 0; p < board.pegCount(); ++p) h = Mix(h, static_cast<std::uint64_t>(board.RopeOnPeg(p) + 1));
+    for (int p = 0; p < board.pegCount(); ++p) h = Mix(h, static_cast<std::uint64_t>(board.RopeOnPeg(p)) + 1);
     return h;
 }
 

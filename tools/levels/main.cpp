@@ -79,11 +79,12 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
     std::vector<std::thread> workers;
+    workers.reserve(kThreads);
     for (int w = 0; w < kThreads; ++w) {
         workers.emplace_back([&] {
             for (std::size_t i; (i = next++) < plan.size();) {
                 Morvane::LevelAuthor author(seed * kSeedStride + static_cast<unsigned>(i));
-                made[i] = author.Author(plan[i], levels[i]);
+                made[i] = author.Author(plan[i], levels[i]) ? 1 : 0;
                 tries += author.tries;
                 if (made[i]) report(i, "");
             }

@@ -5,6 +5,8 @@
 // std::vector<std::pair<K, int>> keeps the order in which the pairs were written.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -63,6 +65,7 @@ template <class Table>
 auto RandomUtil::RandomRateMultiple(const Table& table, int count) {
     using Key = std::remove_cvref_t<typename Table::value_type::first_type>;
     std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) keys.push_back(RandomRate(table));
     return keys;
 }

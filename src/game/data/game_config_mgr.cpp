@@ -9,6 +9,7 @@
 #include "game/core/random_util.h"
 #include "game/data/level_data_manager.h"
 #include "game/platform/app_manager.h"
+#include "game/puzzle/level_mgr.h"
 
 namespace Morvane {
 namespace {
@@ -26,6 +27,7 @@ void GameConfigMgr::Awake() {
     marrow::Engine::Current().KeepAcrossLoads(object());
     LoadConfigs();
     LevelDataManager::PreloadBlueprints();  // read by Init(), a few frames from now
+    _levelMgr = LevelMgr::Instance();
     Messenger::AddListener(GameEvent::RESET_LEVEL_STARTSENDS,
                            Bind(this, &GameConfigMgr::ResetLevelStartEnds));
 }

@@ -19,6 +19,8 @@
 
 namespace Morvane {
 
+class LevelMgr;
+
 class GameConfigMgr : public Singleton<GameConfigMgr> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.GameConfigMgr";
@@ -39,6 +41,7 @@ public:
     DressingConfig dressingConfig2;
     std::vector<std::unique_ptr<LevelData>> LeveDatas;           // entry n-1 is level n; nullptr when missing
     std::vector<std::unique_ptr<LevelData>> LeveDatasChallenge;  // entry n-1 is challenge n
+    LevelMgr* _levelMgr = nullptr;                               // taken at wake (the first scene holds it)
     int abTestNum = 20;  // leading levels for which the level-pack mode is asked
 
     void Init();

@@ -1,7 +1,7 @@
 #include "game/meta/about_us.h"
 
 #include "game/data/data_mgr.h"
-#include "game/meta/page_util.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {

@@ -9,10 +9,10 @@
 #include "game/data/data_mgr.h"
 #include "game/data/game_config_mgr.h"
 #include "game/meta/challenge_offer.h"
-#include "game/meta/page_util.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/ui/loc.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {

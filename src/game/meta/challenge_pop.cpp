@@ -4,10 +4,10 @@
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
 #include "game/data/game_config_mgr.h"
-#include "game/meta/page_util.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/ui/loc.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 

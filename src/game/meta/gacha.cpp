@@ -11,8 +11,8 @@
 #include "game/data/data_mgr.h"
 #include "game/data/game_config_mgr.h"
 #include "game/meta/gacha_mgr.h"
-#include "game/meta/page_util.h"
 #include "game/monetization/ad_mgr.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/engine.h"
-#include "game/meta/page_util.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 

@@ -24,7 +24,6 @@ void GachaMgr::Awake() {
 
 void GachaMgr::OnDestroy() {
     Messenger::RemoveListener(GameEvent::START_GACHA, Bind(this, &GachaMgr::StartGacha));
-    Singleton<GachaMgr>::OnDestroy();
 }
 
 void GachaMgr::StartGacha(bool isAd) {

@@ -10,13 +10,13 @@
 #include "game/meta/challenge_offer.h"
 #include "game/meta/map/map_mgr.h"
 #include "game/meta/map/map_slots.h"
-#include "game/meta/page_util.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
 #include "game/platform/real_name_mgr.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/ui/loc.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 void Map::Describe(marrow::Describer<Map>& d) {

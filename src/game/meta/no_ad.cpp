@@ -1,7 +1,7 @@
 #include "game/meta/no_ad.h"
 
-#include "game/meta/page_util.h"
 #include "game/monetization/iap_mgr.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {

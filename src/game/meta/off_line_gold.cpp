@@ -1,7 +1,7 @@
 #include "game/meta/off_line_gold.h"
 
 #include "game/data/black_board.h"
-#include "game/meta/page_util.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 

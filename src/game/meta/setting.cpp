@@ -1,11 +1,11 @@
 #include "game/meta/setting.h"
 
 #include "game/core/messenger.h"
-#include "game/meta/page_util.h"
 #include "game/monetization/analytics_util.h"
 #include "game/monetization/iap_mgr.h"
 #include "game/platform/app_manager.h"
 #include "game/platform/real_name_mgr.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 

@@ -25,7 +25,6 @@ void TreasureMgr::Awake() {
 
 void TreasureMgr::OnDestroy() {
     Messenger::RemoveListener(GameEvent::OPEN_GIFTBOX, Bind(this, &TreasureMgr::OpenGiftBox));
-    Singleton<TreasureMgr>::OnDestroy();
 }
 
 bool TreasureMgr::HasGiftBox() {

@@ -36,6 +36,8 @@ public:
 
 protected:
     void Awake() override;
+    // Unregisters its handlers and replaces the base's handling: a later access finds or makes a
+    // manager again.
     void OnDestroy() override;
 };
 

@@ -94,7 +94,6 @@ void AdMgr::OnDestroy() {
         GameEvent::SHOW_NATIVE,
         Bind(this, static_cast<void (AdMgr::*)(const std::string&)>(&AdMgr::ShowNative)));
     Messenger::RemoveListener(GameEvent::HIDE_NATIVE, Bind(this, &AdMgr::HideNative));
-    Singleton<AdMgr>::OnDestroy();
 }
 
 std::string AdMgr::GetVid(SceneId scene) const {

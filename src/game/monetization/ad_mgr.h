@@ -109,6 +109,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // Unregisters its handlers and replaces the base's handling: a later access finds or makes a
+    // manager again.
     void OnDestroy() override;
 
 private:

@@ -140,6 +140,8 @@ protected:
 
 private:
     void FindSceneParts();
+    // Takes back the last move of the log: its rope end moves back from its target peg to its origin.
+    void UndoLast(std::vector<Step>& log);
     void PinRope(int index, marrow::Object& start, marrow::Object& end, int phase);
     void ResetBgMaterial();
     void ResetStartPointMaterial();

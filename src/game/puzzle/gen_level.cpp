@@ -144,8 +144,8 @@ void GenLevel::AddEvent() {
     click(btnGenAuto, &GenLevel::OnGenAutoClicked);
     click(btnSetStartEnd, &GenLevel::OnSetStartEndClicked);
     if (inputLevel) {
-        inputLevel->onValueChanged.AddListener([this](std::string text) { OnInputLevelChange(text); });
-        inputLevel->onEndEdit.AddListener([this](std::string text) { OnInputLevelChange(text); });
+        inputLevel->onValueChanged.AddListener([this](const std::string& text) { OnInputLevelChange(text); });
+        inputLevel->onEndEdit.AddListener([this](const std::string& text) { OnInputLevelChange(text); });
     }
     if (dropdownLevel) dropdownLevel->onValueChanged.AddListener([this](int i) { OnDropBoxLevelChange(i); });
     if (dropdownMode) dropdownMode->onValueChanged.AddListener([this](int i) { OnDropBoxModeChange(i); });

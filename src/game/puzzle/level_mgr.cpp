@@ -39,7 +39,6 @@ void LevelMgr::Awake() {
 
 void LevelMgr::OnDestroy() {
     Listen(false);
-    Singleton<LevelMgr>::OnDestroy();
 }
 
 void LevelMgr::Listen(bool add) {
@@ -93,7 +92,7 @@ void LevelMgr::LoadMap(bool openMap) {
     if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene("Map", true);
 }
 
-void LevelMgr::OnSceneLoaded(std::string name) {
+void LevelMgr::OnSceneLoaded(const std::string& name) {
     sceneId = name;
     if (name.starts_with("level")) {
         Messenger::Broadcast(GameEvent::RESET_LEVEL_BATTLE);

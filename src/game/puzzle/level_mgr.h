@@ -27,7 +27,7 @@ public:
     void LoadLevel(int index, int mode);
     void LoadLevelForDress(int index);
     void LoadMap(bool openMap);
-    void OnSceneLoaded(std::string name);
+    void OnSceneLoaded(const std::string& name);
     void StartLevel();
     void ReStartLevel();
     void PauseLevel(bool pause);
@@ -38,6 +38,8 @@ public:
 
 protected:
     void Awake() override;
+    // Unregisters its handlers and replaces the base's handling: a later access finds or makes a
+    // manager again.
     void OnDestroy() override;
 
 private:

@@ -11,7 +11,7 @@
 #include "game/core/messenger.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
-#include "game/screens/page_util.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 
@@ -22,15 +22,9 @@ void AddStep::Describe(marrow::Describer<AddStep>& d) {
 void AddStep::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
-    if (!btnOk) {
-        if (marrow::Object* o = object().Find("bg/btnOk")) btnOk = o->Get<marrow::Button>();
-    }
-    if (!btnAd) {
-        if (marrow::Object* o = object().Find("bg/btnAd")) btnAd = o->Get<marrow::Button>();
-    }
-    if (!imageFill) {
-        if (marrow::Object* o = object().Find("bg/paneBox/empty/mask")) imageFill = o->Get<marrow::Image>();
-    }
+    FindChild(object(), btnOk, "bg/btnOk");
+    FindChild(object(), btnAd, "bg/btnAd");
+    FindChild(object(), imageFill, "bg/paneBox/empty/mask");
     if (btnAd) {
         btnAd->onClick.AddListener([this] {
             _audioMgr->PlaySound("Button");

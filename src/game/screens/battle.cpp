@@ -12,8 +12,8 @@
 #include "game/platform/real_name_mgr.h"
 #include "game/puzzle/guide/guide_mgr.h"
 #include "game/screens/level_now.h"
-#include "game/screens/page_util.h"
 #include "game/ui/loc_text.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {
@@ -41,15 +41,9 @@ void Battle::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
-    if (!textGold) {
-        if (marrow::Object* o = object().Find("textGold")) textGold = o->Get<MorvaneNumberRoller>();
-    }
-    if (!textTitle) {
-        if (marrow::Object* o = object().Find("textTitle")) textTitle = o->Get<marrow::Label>();
-    }
-    if (!btnSetting) {
-        if (marrow::Object* o = object().Find("btnSetting")) btnSetting = o->Get<marrow::Button>();
-    }
+    FindChild(object(), textGold, "textGold");
+    FindChild(object(), textTitle, "textTitle");
+    FindChild(object(), btnSetting, "btnSetting");
     paneStep = object().Find("paneStep");
     paneTime = object().Find("paneTime");
     panePlaying = object().Find("panePlaying");
@@ -154,7 +148,7 @@ void Battle::StartPlaying() {
     _uimgr->SendMsg(UIEvent::UPDATE_BATTLEPLAYING);
 }
 
-void Battle::OnLogStep(std::string /*step*/) {
+void Battle::OnLogStep(const std::string& /*step*/) {
     UpdateState();
     if (BlackBoard::BattleStateNow == BattleState::Playing && !IsTimedChallenge()) PlayStepBump();
 }

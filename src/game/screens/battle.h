@@ -65,7 +65,7 @@ public:
 
     // UI messages.
     void StartPlaying();
-    void OnLogStep(std::string step);
+    void OnLogStep(const std::string& step);
     void OnAddStep();
     void OnStorePage(bool open);
     void StartCountDownStep();

@@ -16,7 +16,7 @@
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
 #include "game/screens/level_now.h"
-#include "game/screens/page_util.h"
+#include "game/ui/page_util.h"
 #include "game/ui/star_fly.h"
 #include "game/ui/ui_event.h"
 
@@ -57,12 +57,8 @@ void BattlePlaying::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
-    if (!btnReset) {
-        if (marrow::Object* o = object().Find("btnReset")) btnReset = o->Get<marrow::Button>();
-    }
-    if (!btnJump) {
-        if (marrow::Object* o = object().Find("btnJump")) btnJump = o->Get<marrow::Button>();
-    }
+    FindChild(object(), btnReset, "btnReset");
+    FindChild(object(), btnJump, "btnJump");
     if (!iconResetAd && btnReset) iconResetAd = btnReset->object().Find("iconResetAd");
     if (!paneFace) paneFace = object().Find("paneFace");
     if (paneFace && !animFaceIcon) {
@@ -94,7 +90,7 @@ void BattlePlaying::OnDestroy() {
     Messenger::RemoveListener(GameEvent::ON_STATE_EXIT_ANIM, Bind(this, &BattlePlaying::OnStateExitAnim));
 }
 
-void BattlePlaying::OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info) {
+void BattlePlaying::OnStateExitAnim(marrow::Animator* animator, const marrow::AnimatorStateInfo& info) {
     if (replayingFace_ || animator == nullptr || animator != animFaceIcon.get()) return;
     if (info.IsName("Base Layer.animFaceIcon")) Show(paneFace, false);
 }

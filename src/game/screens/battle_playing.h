@@ -92,7 +92,7 @@ private:
     void SetGachaCount(int count);
     marrow::Routine RollGachaLater(int count);
     void PopIn(marrow::Object* o);
-    void OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info);
+    void OnStateExitAnim(marrow::Animator* animator, const marrow::AnimatorStateInfo& info);
 
     AudioMgr* _audioMgr = nullptr;
     UIMgr* _uimgr = nullptr;

@@ -12,7 +12,7 @@
 #include "game/data/item_type.h"
 #include "game/data/record_mgr.h"
 #include "game/monetization/ad_mgr.h"
-#include "game/screens/page_util.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {
@@ -50,7 +50,7 @@ void BattlePlayingItems::OnDestroy() {
                               Bind(this, &BattlePlayingItems::OnStateExitAnim));
 }
 
-void BattlePlayingItems::OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info) {
+void BattlePlayingItems::OnStateExitAnim(marrow::Animator* animator, const marrow::AnimatorStateInfo& info) {
     if (animator != nullptr && animator == animUndo.get() && info.IsName("Base Layer.clock"))
         Show(paneItemUndo, false);
 }

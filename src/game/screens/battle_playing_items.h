@@ -45,7 +45,7 @@ private:
     int Count(int index) const;
     void RefreshInteractable();
     const marrow::Sprite* Icon(int index, bool video) const;
-    void OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info);
+    void OnStateExitAnim(marrow::Animator* animator, const marrow::AnimatorStateInfo& info);
 
     AudioMgr* _audioMgr = nullptr;
     UIMgr* _uimgr = nullptr;

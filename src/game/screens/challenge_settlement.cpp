@@ -12,7 +12,7 @@
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/screens/level_now.h"
-#include "game/screens/page_util.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {
@@ -133,7 +133,7 @@ void ChallengeSettlement::Update() {
     }
 }
 
-void ChallengeSettlement::OnGetGold(std::string id) {
+void ChallengeSettlement::OnGetGold(const std::string& id) {
     if (id != "challenge_settlement" || okClickedType != 0) return;
     okClickedType = 2;
     Messenger::Broadcast(GameEvent::FLY_COIN, kVideoRate);

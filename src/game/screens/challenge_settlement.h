@@ -40,7 +40,7 @@ public:
 
     void OnOpen() override;
     void OnClose() override;
-    void OnGetGold(std::string id);
+    void OnGetGold(const std::string& id);
     void OnFirstCoinFlyOver();
     void OnCoinFlyOver();
     // The challenge's first-win reward.

@@ -10,7 +10,7 @@
 #include "game/monetization/analytics_util.h"
 #include "game/screens/challenge_settlement.h"
 #include "game/screens/level_now.h"
-#include "game/screens/page_util.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {
@@ -25,16 +25,9 @@ void ChallengeSettlementFail::Describe(marrow::Describer<ChallengeSettlementFail
 void ChallengeSettlementFail::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
-    if (!btnOk) {
-        if (marrow::Object* o = object().Find("bg/btnOk")) btnOk = o->Get<marrow::Button>();
-    }
-    if (!btnAd) {
-        if (marrow::Object* o = object().Find("bg/btnAd")) btnAd = o->Get<marrow::Button>();
-    }
-    if (!textReward) {
-        if (marrow::Object* o = object().Find("bg/paneBox/textGoldReward"))
-            textReward = o->Get<marrow::Label>();
-    }
+    FindChild(object(), btnOk, "bg/btnOk");
+    FindChild(object(), btnAd, "bg/btnAd");
+    FindChild(object(), textReward, "bg/paneBox/textGoldReward");
     if (btnOk) {
         btnOk->onClick.AddListener([this] {
             _audioMgr->PlaySound("Button");

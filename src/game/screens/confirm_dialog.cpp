@@ -1,17 +1,9 @@
 #include "game/screens/confirm_dialog.h"
 
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {
-namespace {
-void Show(marrow::Object* object, bool show) {
-    if (object != nullptr) object->SetActive(show);
-}
-template <class T>
-marrow::Object* ObjectOf(const marrow::Ref<T>& ref) {
-    return ref ? &ref->object() : nullptr;
-}
-}  // namespace
 
 void ConfirmDialog::Describe(marrow::Describer<ConfirmDialog>& d) {
     d.Field("textDesc", &ConfirmDialog::textDesc)

@@ -6,7 +6,7 @@
 #include "engine/canvas/image.h"
 #include "game/data/challenge_info.h"
 #include "game/data/record_mgr.h"
-#include "game/screens/page_util.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 

@@ -14,8 +14,8 @@
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
 #include "game/screens/level_now.h"
-#include "game/screens/page_util.h"
 #include "game/ui/loc_text.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {
@@ -45,15 +45,9 @@ void Settlement::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
-    if (!textGold) {
-        if (marrow::Object* o = object().Find("bg/textGold")) textGold = o->Get<MorvaneNumberRoller>();
-    }
-    if (!btnOk) {
-        if (marrow::Object* o = object().Find("bg/btnOk")) btnOk = o->Get<marrow::Button>();
-    }
-    if (!btnAd) {
-        if (marrow::Object* o = object().Find("bg/btnAd")) btnAd = o->Get<marrow::Button>();
-    }
+    FindChild(object(), textGold, "bg/textGold");
+    FindChild(object(), btnOk, "bg/btnOk");
+    FindChild(object(), btnAd, "bg/btnAd");
     if (btnAd) animBtnAd = btnAd->object().Get<marrow::Animator>();
     if (!paneBox) paneBox = object().Find("bg/paneBox");
     if (btnOk) btnOk->onClick.AddListener([this] { OnOKClicked(); });
@@ -157,7 +151,7 @@ void Settlement::OnNextClicked() {
     CloseSelf();
 }
 
-void Settlement::OnGetGold(std::string id) {
+void Settlement::OnGetGold(const std::string& id) {
     if (id != "settlement") return;
     if (okClickedType != kNone) return;  // the first claim counts: never pays twice
     okClickedType = kVideo;

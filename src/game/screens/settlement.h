@@ -61,7 +61,7 @@ public:
     void OnOKClicked();
     void OnAdClicked();
     void OnNextClicked();
-    void OnGetGold(std::string id);
+    void OnGetGold(const std::string& id);
     void OnFirstCoinFlyOver();
     void OnCoinFlyOver();
     // Whether a plain claim of this level shows the full-screen video; counts the claim.

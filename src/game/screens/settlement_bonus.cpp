@@ -2,7 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "game/data/game_config_mgr.h"
-#include "game/screens/page_util.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 namespace {

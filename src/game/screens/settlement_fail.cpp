@@ -5,6 +5,7 @@
 #include "game/core/messenger.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 
@@ -15,9 +16,7 @@ void SettlementFail::Describe(marrow::Describer<SettlementFail>& d) {
 void SettlementFail::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
-    if (!btnOk) {
-        if (marrow::Object* o = object().Find("bg/btnOk")) btnOk = o->Get<marrow::Button>();
-    }
+    FindChild(object(), btnOk, "bg/btnOk");
     if (btnOk) btnOk->onClick.AddListener([this] { Retry(); });
 }
 

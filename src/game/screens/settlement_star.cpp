@@ -4,7 +4,7 @@
 #include "engine/scene/engine.h"
 #include "game/core/audio_mgr.h"
 #include "game/data/black_board.h"
-#include "game/screens/page_util.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
+#include "game/ui/page_util.h"
 
 namespace Morvane::UI {
 
@@ -13,12 +14,8 @@ void ShowMarket::Describe(marrow::Describer<ShowMarket>& d) {
 void ShowMarket::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
-    if (!btnClose) {
-        if (marrow::Object* o = object().Find("bg/btnClose")) btnClose = o->Get<marrow::Button>();
-    }
-    if (!btnOk) {
-        if (marrow::Object* o = object().Find("bg")) btnOk = o->Get<marrow::Button>();
-    }
+    FindChild(object(), btnClose, "bg/btnClose");
+    FindChild(object(), btnOk, "bg");
     if (btnClose) {
         btnClose->onClick.AddListener([this] {
             _audioMgr->PlaySound("Close");

@@ -1,5 +1,7 @@
 #include "game/ui/toggle_slider.h"
 
+#include "game/ui/page_util.h"
+
 namespace Morvane::UI {
 
 void ToggleSlider::Describe(marrow::Describer<ToggleSlider>& d) {
@@ -8,9 +10,7 @@ void ToggleSlider::Describe(marrow::Describer<ToggleSlider>& d) {
 
 void ToggleSlider::InitUI() {
     _toggle = Get<marrow::Toggle>();
-    if (!_slider) {
-        if (marrow::Object* child = object().Find("Slider")) _slider = child->Get<marrow::Slider>();
-    }
+    FindChild(object(), _slider, "Slider");
 }
 
 void ToggleSlider::AddEvent() {

@@ -10,18 +10,17 @@
 #include "engine/animation/register_animation.h"
 #include "engine/canvas/register_canvas.h"
 #include "engine/scene/engine.h"
+#include "support/test_engine.h"
 
 namespace marrow::testing {
 
-class ManualClock : public Clock {
-public:
-    double now = 0;
-    double RealSeconds() const override { return now; }
-    DateTime LocalNow() const override { return {}; }
-    DateTime UtcNow() const override { return {}; }
-};
-
 class AnimationFixture : public ::testing::Test {
+public:
+    ~AnimationFixture() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
 protected:
     AnimationFixture()
         : dir_(std::filesystem::temp_directory_path() /
@@ -31,10 +30,6 @@ protected:
         RegisterCanvasComponents();
         RegisterAnimationComponents();
         engine_.NewScene("test");
-    }
-    ~AnimationFixture() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
     Assets MakeAssets() {
         std::filesystem::create_directories(dir_);
@@ -47,7 +42,7 @@ protected:
     // Runs frames of dt seconds for about that long.
     void Run(double seconds, double dt = 0.01) {
         for (double t = 0; t < seconds - 1e-9; t += dt) {
-            clock_.now += dt;
+            clock_.seconds += dt;
             engine_.Step();
         }
     }

@@ -217,7 +217,7 @@ TEST_F(AudioTest, TemplatesNameClips) {
 // once paused. The test follows the recording's growth rather than the wall clock, so a busy
 // machine cannot upset it.
 TEST_F(AudioTest, RecordingHoldsSoundThenSilenceWhenPaused) {
-    constexpr std::uintmax_t kBytesPerSecond = 44100 * 2 * sizeof(std::int16_t);
+    constexpr std::uintmax_t kBytesPerSecond = std::uintmax_t{44100} * 2 * sizeof(std::int16_t);
     const std::filesystem::path recording = folder_ / "out.raw";
     auto waitForBytes = [&](std::uintmax_t bytes) {
         for (int i = 0; i < 500; ++i) {  // at most 5 s

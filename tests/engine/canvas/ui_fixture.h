@@ -16,40 +16,19 @@
 #include "engine/canvas/ui_assets.h"
 #include "engine/canvas/ui_system.h"
 #include "engine/scene/engine.h"
+#include "support/box_font.h"
+#include "support/test_engine.h"
 
 namespace marrow::testing {
 
-class ManualClock : public Clock {
-public:
-    double now = 0;
-    double RealSeconds() const override { return now; }
-    DateTime LocalNow() const override { return {}; }
-    DateTime UtcNow() const override { return {}; }
-};
-
-// Every glyph is a square box one size wide; ascent 0.8, descent 0.2 and line height 1 size.
-class BoxFont : public Font {
-public:
-    bool HasGlyph(char32_t c) const override { return c != U'\uFFFF'; }
-    float Advance(char32_t, float size, char32_t) const override { return size; }
-    float Ascent(float size) const override { return size * 0.8f; }
-    float Descent(float size) const override { return size * 0.2f; }
-    float LineHeight(float size) const override { return size; }
-    GlyphQuad Glyph(char32_t, float size, float outline) override {
-        GlyphQuad q;
-        q.min = {-outline, -size * 0.2f - outline};
-        q.max = {size + outline, size * 0.8f + outline};
-        q.atlas = Atlas();
-        return q;
-    }
-    // The canvas only passes the atlas on; it is never read.
-    static const Texture* Atlas() {
-        static const char kAtlas = 0;
-        return reinterpret_cast<const Texture*>(&kAtlas);
-    }
-};
-
 class UiFixture : public ::testing::Test {
+public:
+    ~UiFixture() override {
+        UiAssets::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(assetsDir_, ignored);
+    }
+
 protected:
     explicit UiFixture(glm::vec2 screen = {720, 1280})
         : assetsDir_(std::filesystem::temp_directory_path() /
@@ -60,11 +39,6 @@ protected:
         UiAssets::SetDefaultFont(&font_);
         engine_.NewScene("test");
         UiSystem::Get().SetScreenSize(screen);
-    }
-    ~UiFixture() override {
-        UiAssets::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(assetsDir_, ignored);
     }
 
     Assets MakeAssets() {
@@ -80,7 +54,7 @@ protected:
     Engine& engine() { return engine_; }
 
     void Frame(double seconds = 1.0 / 60) {
-        clock_.now += seconds;
+        clock_.seconds += seconds;
         engine_.Step();
     }
     // Pointer positions are given from the top-left corner, as the driver gives them.

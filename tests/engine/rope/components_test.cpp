@@ -6,20 +6,13 @@
 #include "engine/rope/rope_solver_component.h"
 #include "engine/scene/engine.h"
 #include "rope_test_util.h"
+#include "support/test_engine.h"
 
 namespace marrow {
 namespace {
 
-class ManualClock : public Clock {
-public:
-    double now = 0;
-    double RealSeconds() const override { return now; }
-    DateTime LocalNow() const override { return {}; }
-    DateTime UtcNow() const override { return {}; }
-};
-
 // A board object with the solver, a post and a rope end, and a rope hung between them.
-class RopeScene : public testing::Test {
+class RopeScene : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterRopeComponents();
@@ -40,12 +33,12 @@ protected:
 
     void RunFor(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 90) {
-            clock.now += 1.0 / 90;
+            clock.seconds += 1.0 / 90;
             engine.Step();
         }
     }
 
-    ManualClock clock;
+    testing::ManualClock clock;
     Engine engine{clock, 1, Assets()};
     Object* board = nullptr;
     Object* post = nullptr;

@@ -16,7 +16,7 @@ public:
     }
     Routine WaitReal(double seconds) {
         co_await RealSeconds(seconds);
-        Journal().push_back("real");
+        Journal().emplace_back("real");
     }
     Routine Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -25,21 +25,21 @@ public:
         }
     }
     Routine Outer() {
-        Journal().push_back("outer begins");
+        Journal().emplace_back("outer begins");
         co_await Wait(0.1, "inner done");
-        Journal().push_back("outer ends");
+        Journal().emplace_back("outer ends");
     }
     Routine WaitFor(bool& flag) {
         auto condition = [&flag] { return flag; };
         co_await Until(condition);
-        Journal().push_back("condition met");
+        Journal().emplace_back("condition met");
     }
     Routine DestroyOwnerLater() {
         co_await NextFrame();
         Object::Destroy(&object());
-        Journal().push_back("still running after destroying the owner");
+        Journal().emplace_back("still running after destroying the owner");
         co_await NextFrame();
-        Journal().push_back("never");
+        Journal().emplace_back("never");
     }
     Routine Fail() {
         co_await NextFrame();

@@ -16,8 +16,7 @@ namespace {
 
 // The start scene with the console shown.
 std::filesystem::path ConsoleAssets() {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("dunmarrow-console-" + std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() / ("dunmarrow-console-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "scenes");
     nlohmann::ordered_json scene =
         nlohmann::ordered_json::parse(std::ifstream(DUNMARROW_ASSETS "/scenes/start.json"));

@@ -80,7 +80,7 @@ protected:
     void TearDown() override { Morvane::GameStatics::ResetAll(); }
 
 public:
-    void OnStateExitAnim(marrow::Animator* from, marrow::AnimatorStateInfo info) {
+    void OnStateExitAnim(marrow::Animator* from, const marrow::AnimatorStateInfo& info) {
         exits.push_back(from == animator ? info.shortName : "another animator");
     }
 

@@ -10,11 +10,11 @@ enum class Scene { Store, Settlement };
 
 struct Listener {
     std::vector<std::string> calls;
-    void OnPlain() { calls.push_back("plain"); }
+    void OnPlain() { calls.emplace_back("plain"); }
     void OnInt(int n) { calls.push_back("int " + std::to_string(n)); }
-    void OnBool(bool b) { calls.push_back(b ? "true" : "false"); }
+    void OnBool(bool b) { calls.emplace_back(b ? "true" : "false"); }
     void OnText(const std::string& s) { calls.push_back("text " + s); }
-    void OnScene(Scene) { calls.push_back("scene"); }
+    void OnScene(Scene) { calls.emplace_back("scene"); }
     void OnPair(int a, int b) { calls.push_back(std::to_string(a) + "," + std::to_string(b)); }
     int Twice(int n) { return 2 * n; }
 };

@@ -69,6 +69,7 @@ protected:
         }
         for (float t = 0; t < kSettleSeconds; t += kFrame) solver.Step(kFrame);
         std::vector<std::span<const glm::vec3>> lines;
+        lines.reserve(ropes.size());
         for (marrow::RopeId id : ropes) lines.push_back(solver.Positions(id));
         return ReadBraid(lines);
     }

@@ -16,6 +16,7 @@
 #include "game/core/messenger.h"
 #include "game/core/statics.h"
 #include "game/data/black_board.h"
+#include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
 #include "game/data/register_data.h"
 #include "game/monetization/ad_mgr.h"
@@ -43,11 +44,11 @@ public:
     static constexpr std::string_view kTypeName = "Test.FakeAds";
     const std::string& RewardVideoId() const override { return video.id(); }
     void SetRewardVideoId(const std::string& id) override { video.id() = id; }
-    void Init(const Tools::AppConfigs&) override { calls.push_back("Init"); }
+    void Init(const Tools::AppConfigs&) override { calls.emplace_back("Init"); }
     void ShowBanner(const std::string& s, Tools::BannerPos p) override {
         calls.push_back(Line("ShowBanner", s, Tools::BannerPosName(p)));
     }
-    void HideBanner() override { calls.push_back("HideBanner"); }
+    void HideBanner() override { calls.emplace_back("HideBanner"); }
     bool IsInterstitialReady() override { return true; }
     void ShowInterstitial(const std::string& s) override { calls.push_back(Line("ShowInterstitial", s)); }
     bool IsFullScreenVideoReady() override { return true; }
@@ -64,7 +65,7 @@ public:
         calls.push_back(Line("ShowNativeAd", id, std::to_string(x), std::to_string(y), std::to_string(w),
                              std::to_string(h)));
     }
-    void HideNativeAd() override { calls.push_back("HideNativeAd"); }
+    void HideNativeAd() override { calls.emplace_back("HideNativeAd"); }
 
     bool ready = true;
     std::vector<std::string> calls;
@@ -96,7 +97,12 @@ public:
     void CustomEvent(const std::string& id) override { events.push_back(id); }
     void CustomEventWithParams(const std::string& id, const Tools::AnalyticsParams& param) override {
         std::string line = id;
-        for (const auto& [k, v] : param) line += " " + k + "=" + v;
+        for (const auto& [k, v] : param) {
+            line += ' ';
+            line += k;
+            line += '=';
+            line += v;
+        }
         events.push_back(line);
     }
     void TrackingSetEvent(const std::string& id) override { events.push_back(Line("Tracking", id)); }
@@ -121,18 +127,18 @@ struct BusRecorder {
         Messenger::AddListener(GameEvent::USE_ITEM, Bind(this, &BusRecorder::UseItem));
         Messenger::AddListener(GameEvent::HIDE_BANNER, Bind(this, &BusRecorder::HideBanner));
     }
-    void OpenGiftBox() { heard.push_back("OpenGiftBox"); }
+    void OpenGiftBox() { heard.emplace_back("OpenGiftBox"); }
     void AddStep(int n) { heard.push_back(Line("AddStep", std::to_string(n))); }
-    void JumpLevel() { heard.push_back("JumpLevel"); }
+    void JumpLevel() { heard.emplace_back("JumpLevel"); }
     void LoadLevel(int level, int mode) {
         heard.push_back(Line("LoadLevel", std::to_string(level), std::to_string(mode)));
     }
-    void ReStartLevel() { heard.push_back("ReStartLevel"); }
+    void ReStartLevel() { heard.emplace_back("ReStartLevel"); }
     void StartGacha(bool ad) { heard.push_back(Line("StartGacha", ad ? "true" : "false")); }
     void UseItem(int item, bool ad) {
         heard.push_back(Line("UseItem", std::to_string(item), ad ? "true" : "false"));
     }
-    void HideBanner() { heard.push_back("HideBanner"); }
+    void HideBanner() { heard.emplace_back("HideBanner"); }
     std::vector<std::string> heard;
 };
 
@@ -176,6 +182,9 @@ protected:
         game = std::make_unique<marrow::testing::TestEngine>(
             std::vector<std::filesystem::path>{uiAssets_.path(), DUNMARROW_SHIPPED_ASSETS});
         game->engine->Instantiate("test/ui_root.json");
+        // The config manager takes the level manager when it wakes, which sets the current level's
+        // readers: made here, the readers below take their place.
+        GameConfigMgr::Instance();
         LevelPlaying::levelIndex = [this] { return levelIndex; };
         LevelPlaying::levelMode = [this] { return levelMode; };
         UiEar::heard = &ui;

@@ -12,6 +12,9 @@
 #include "game/data/game_config_mgr.h"
 #include "game/data/level_data.h"
 #include "game/data/record_mgr.h"
+#include "game/meta/gacha_mgr.h"
+#include "game/meta/treasure_mgr.h"
+#include "game/puzzle/level_mgr.h"
 
 namespace Morvane::testing {
 namespace {
@@ -259,6 +262,35 @@ TEST_F(AdMgrTest, FreeGoldCoolsDownForAMinuteOfRealTime) {
     AdMgr::RequestVideo(Scene::challenge_free_gold);
     ads->video.Watched();
     EXPECT_FALSE(Ads().IsInCd(Scene::free_gold));
+}
+
+// Managers that replace the base's destroy handling: once one is destroyed, the next access makes a
+// new one that listens on the bus again, instead of answering none for the rest of the process.
+TEST_F(AdMgrTest, ManagersWithTheirOwnDestroyHandlingAreMadeAgain) {
+    struct Case {
+        const char* name;
+        std::function<marrow::Component*()> instance;
+    };
+    const Case cases[] = {
+        {"AdMgr", [] { return AdMgr::Instance(); }},
+        {"LevelMgr", [] { return LevelMgr::Instance(); }},
+        {"GachaMgr", [] { return GachaMgr::Instance(); }},
+        {"TreasureMgr", [] { return TreasureMgr::Instance(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        marrow::Component* first = c.instance();
+        ASSERT_NE(first, nullptr);
+        marrow::Object::Destroy(&first->object());
+        game->Frame();
+        marrow::Component* again = c.instance();
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->object().activeInHierarchy());
+    }
+    // The new ad policy alone hears the bus: a request reaches the host once.
+    ads->calls.clear();
+    Messenger::Broadcast(GameEvent::HIDE_BANNER);
+    EXPECT_EQ(ads->calls, std::vector<std::string>{"HideBanner"});
 }
 
 }  // namespace

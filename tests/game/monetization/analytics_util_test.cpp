@@ -54,7 +54,7 @@ TEST_F(AnalyticsUtilTest, FirstDayMilestonesCountEveryRewardEvenWithoutVideos) {
     EXPECT_EQ(RecordMgr::Instance()->Record().Statistics().GetAnalyticsData("RewardVideoGetted"), 6);
 
     // Past the first day nothing more is sent.
-    game->clock.epochStart += 2 * 86400;
+    game->clock.epochStart += std::int64_t{2} * 86400;
     AnalyticsUtil::OnLevelSucc(10);
     EXPECT_TRUE(Take().empty());
 }

@@ -13,27 +13,13 @@
 #include "game/platform/ads_dummy_handler.h"
 #include "game/platform/ads_full_screen_video_tip_controller.h"
 #include "game/platform/app_manager.h"
+#include "support/box_font.h"
 
 namespace Morvane::testing {
 namespace {
 
 using Tools::AppManager;
 using Tools::PlatformChoice;
-
-// Every glyph a square box one size wide.
-class BoxFont final : public marrow::Font {
-public:
-    bool HasGlyph(char32_t) const override { return true; }
-    float Advance(char32_t, float size, char32_t) const override { return size; }
-    float Ascent(float size) const override { return size * 0.8f; }
-    float Descent(float size) const override { return size * 0.2f; }
-    float LineHeight(float size) const override { return size; }
-    marrow::GlyphQuad Glyph(char32_t, float size, float) override {
-        marrow::GlyphQuad q;
-        q.max = {size, size};
-        return q;
-    }
-};
 
 class DesktopTest : public AdFixture {
 protected:
@@ -87,7 +73,7 @@ protected:
     Tools::AdsDummyController* controller = nullptr;
 
 private:
-    BoxFont font_;
+    marrow::testing::BoxFont font_;
     std::map<std::string, marrow::Sprite> sprites_;
 };
 

@@ -29,7 +29,7 @@ namespace Morvane::testing {
 // A clock standing at a set local time (UTC eight hours behind it).
 class FixedClock : public marrow::Clock {
 public:
-    static constexpr std::int64_t kOffsetSeconds = 8 * 3600;
+    static constexpr std::int64_t kOffsetSeconds = std::int64_t{8} * 3600;
 
     double RealSeconds() const override { return realSeconds; }
     marrow::DateTime LocalNow() const override {

@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         // The map scene is not under test here: an empty one stands in for it.
         static const std::filesystem::path assets = [] {
-            const auto dir = std::filesystem::temp_directory_path() /
-                             ("dunmarrow_pages_test_assets_" + std::to_string(::getpid()));
+            auto dir = std::filesystem::temp_directory_path() /
+                       ("dunmarrow_pages_test_assets_" + std::to_string(::getpid()));
             std::filesystem::create_directories(dir / "scenes");
             std::ofstream(dir / "scenes" / "Map.json") << R"({"objects": []})";
             return dir;

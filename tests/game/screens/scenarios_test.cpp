@@ -35,7 +35,7 @@ constexpr int kStarGold = 20;  // gold per new star in the game config
 // Two challenges made from level 1: one against the steps, one against the clock.
 fs::path ChallengeAssets() {
     static const fs::path dir = [] {
-        const fs::path root = fs::temp_directory_path() / "dunmarrow_scenarios_assets";
+        fs::path root = fs::temp_directory_path() / "dunmarrow_scenarios_assets";
         const fs::path source = fs::path(DUNMARROW_SOURCE_ASSETS) / "Levels";
         fs::create_directories(root / "LevelsChallenge" / "Blueprints");
         Json level = Json::parse(std::ifstream(source / "level_config_1.json"));

@@ -114,8 +114,9 @@ glm::vec3 MapMgr::SlotPosition(int key) const {
 void MapMgr::ResetPeds() {
     levelNow_ = _recordMgr->Record().Level().levelNow;
     const int n = levelNow_;
-    groups_ = static_cast<int>(std::ceil(static_cast<double>(n + n / MapSlots::kLevelsPerCup + kSlotsAhead) /
-                                         static_cast<double>(pedGroupChildCount)));
+    const int cups = n / MapSlots::kLevelsPerCup;  // cup slots among the first n levels
+    groups_ = static_cast<int>(
+        std::ceil(static_cast<double>(n + cups + kSlotsAhead) / static_cast<double>(pedGroupChildCount)));
     selectLevel = GetLastLevelCout();
     if (TreasureMgr* treasure = TreasureMgr::Instance()) hasGift_ = treasure->HasGiftBox();
     if (cameraMover) {

@@ -13,11 +13,11 @@
 #include "game/data/data_mgr.h"
 #include "game/data/dressing_config.h"
 #include "game/data/game_config_mgr.h"
-#include "game/meta/page_util.h"
 #include "game/meta/treasure_mgr.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/puzzle/camera_mover.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
 namespace Morvane::UI {
@@ -270,7 +270,7 @@ void Store::OnUnlockClicked() {
     _recordMgr->Save();
     isGachaing = true;
     gachaIndexNow = -1;
-    gachaStartTime = marrow::Time::time();
+    gachaStartTime = static_cast<float>(marrow::Time::time());
     UpdateBtns();
     AnalyticsUtil::OnShopBtnClick(gachaMode);
 }
@@ -279,7 +279,7 @@ void Store::OnAdClicked() {
     AdMgr::RequestVideo(AdMgr::SceneId::free_gold);
 }
 
-void Store::OnGetGold(std::string id) {
+void Store::OnGetGold(const std::string& id) {
     if (id == "store") UpdateBtns();
 }
 

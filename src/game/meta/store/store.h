@@ -74,7 +74,7 @@ public:
     void OnUnlockClicked();
     void OnAdClicked();
     void OnModeChangeClicked(int newMode);
-    void OnGetGold(std::string id);
+    void OnGetGold(const std::string& id);
     void OnAdConfirm(bool) {}
 
 protected:

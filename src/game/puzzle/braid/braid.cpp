@@ -8,7 +8,7 @@ namespace Morvane {
 namespace {
 
 // Arithmetic modulo the Mersenne prime 2^61 - 1.
-constexpr std::uint64_t kPrime = (std::uint64_t{1} << 61) - 1;
+constexpr std::uint64_t kPrime = Braid::kFieldPrime;
 __extension__ using Wide = unsigned __int128;  // the compiler's double-width integer
 
 std::uint64_t MulMod(std::uint64_t a, std::uint64_t b) {
@@ -35,15 +35,19 @@ std::uint64_t PowMod(std::uint64_t a, std::uint64_t e) {
     return r;
 }
 
-// The unreduced Burau matrix of a word at t, as rows of n numbers. Each crossing changes two
-// columns: for generator +k at places (i, i+1), column i becomes (1-t) c_i + c_{i+1} and column
-// i+1 becomes t c_i; the inverse undoes that.
-std::vector<std::uint64_t> Burau(const Braid& braid, std::uint64_t t) {
-    const int n = braid.strands();
+// Two fixed, unremarkable points of the field at which both words are compared.
+constexpr std::uint64_t kPoints[] = {0x1f3a5c7e9b2d4f61ull % kPrime, 0x0badc0ffee123457ull % kPrime};
+
+}  // namespace
+
+// Each crossing changes two columns: for generator +k at places (i, i+1), column i becomes
+// (1-t) c_i + c_{i+1} and column i+1 becomes t c_i; the inverse undoes that.
+std::vector<std::uint64_t> Braid::Burau(std::uint64_t t) const {
+    const int n = strands_;
     const std::uint64_t tInverse = PowMod(t, kPrime - 2);
     std::vector<std::uint64_t> m(static_cast<std::size_t>(n) * n, 0);
     for (int i = 0; i < n; ++i) m[i * n + i] = 1;
-    for (int g : braid.word()) {
+    for (int g : word_) {
         const int i = std::abs(g) - 1;
         for (int row = 0; row < n; ++row) {
             std::uint64_t& a = m[row * n + i];
@@ -61,12 +65,7 @@ std::vector<std::uint64_t> Burau(const Braid& braid, std::uint64_t t) {
     return m;
 }
 
-// Two fixed, unremarkable points of the field at which both words are compared.
-constexpr std::uint64_t kPoints[] = {0x1f3a5c7e9b2d4f61ull % kPrime, 0x0badc0ffee123457ull % kPrime};
-
-}  // namespace
-
-Braid::Braid(int strands, std::vector<int> word) : strands_(strands) {
+Braid::Braid(int strands, const std::vector<int>& word) : strands_(strands) {
     for (int g : word) Append(g);
 }
 
@@ -142,7 +141,7 @@ bool Braid::SameAs(const Braid& other) const {
     if (strands_ != other.strands_) return false;
     if (Permutation() != other.Permutation()) return false;
     for (std::uint64_t t : kPoints) {
-        if (Burau(*this, t) != Burau(other, t)) return false;
+        if (Burau(t) != other.Burau(t)) return false;
     }
     return true;
 }

@@ -18,7 +18,7 @@ namespace Morvane {
 class Braid {
 public:
     Braid() = default;
-    explicit Braid(int strands, std::vector<int> word = {});
+    explicit Braid(int strands, const std::vector<int>& word = {});
 
     int strands() const { return strands_; }
     const std::vector<int>& word() const { return word_; }
@@ -34,6 +34,12 @@ public:
     Braid Without(int strand) const;
     // The word with neighbouring inverse crossings cancelled (the same braid, shorter).
     Braid Reduced() const;
+
+    // The prime of the field that SameAs works in: the Mersenne prime 2^61 - 1.
+    static constexpr std::uint64_t kFieldPrime = (std::uint64_t{1} << 61) - 1;
+    // The unreduced Burau matrix of the word at t (0 < t < kFieldPrime), as strands() rows of
+    // strands() numbers modulo kFieldPrime; a braid's matrix does not depend on how it is written.
+    std::vector<std::uint64_t> Burau(std::uint64_t t) const;
 
     bool SameAs(const Braid& other) const;
     bool IsTrivial() const { return SameAs(Braid(strands_)); }

@@ -4,31 +4,16 @@
 
 #include <string>
 
-#include "engine/canvas/button.h"
-#include "engine/scene/component.h"
-#include "engine/scene/type_info.h"
-
-namespace Morvane {
-class AudioMgr;
-class RecordMgr;
-class UIMgr;
-}  // namespace Morvane
+#include "game/puzzle/guide/guide_close_pane.h"
 
 namespace Morvane::UI {
 
-class GuideDouyinRecord : public marrow::Component {
+class GuideDouyinRecord : public GuideClosePane {
 public:
     static constexpr std::string_view kTypeName = "Morvane.UI.GuideDouyinRecord";
-    static void Describe(marrow::Describer<GuideDouyinRecord>& d);
+    static void Describe(marrow::Describer<GuideDouyinRecord>& d) { d.Inherit<GuideClosePane>(); }
 
-    marrow::Ref<marrow::Button> btnClose;
-    AudioMgr* _audioMgr = nullptr;
-    UIMgr* _uimgr = nullptr;
-    RecordMgr* _recordMgr = nullptr;
     std::string guideIdStr = "douyinRecord";
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace Morvane::UI

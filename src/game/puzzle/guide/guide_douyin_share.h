@@ -2,30 +2,14 @@
 // tutorial. Nothing shows it in this build, which has no sharing.
 #pragma once
 
-#include "engine/canvas/button.h"
-#include "engine/scene/component.h"
-#include "engine/scene/type_info.h"
-
-namespace Morvane {
-class AudioMgr;
-class RecordMgr;
-class UIMgr;
-}  // namespace Morvane
+#include "game/puzzle/guide/guide_close_pane.h"
 
 namespace Morvane::UI {
 
-class GuideDouyinShare : public marrow::Component {
+class GuideDouyinShare : public GuideClosePane {
 public:
     static constexpr std::string_view kTypeName = "Morvane.UI.GuideDouyinShare";
-    static void Describe(marrow::Describer<GuideDouyinShare>& d);
-
-    marrow::Ref<marrow::Button> btnClose;
-    AudioMgr* _audioMgr = nullptr;
-    UIMgr* _uimgr = nullptr;
-    RecordMgr* _recordMgr = nullptr;
-
-protected:
-    void Awake() override;
+    static void Describe(marrow::Describer<GuideDouyinShare>& d) { d.Inherit<GuideClosePane>(); }
 };
 
 }  // namespace Morvane::UI

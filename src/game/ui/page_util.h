@@ -1,5 +1,5 @@
-// Small helpers that the meta pages share: showing an optional child, greying a button out with its
-// "blackMask" child, and looking a child up when the template left a field empty.
+// What the pages have in common: showing an optional child, greying a button out with its
+// "blackMask" child, looking a child up when the template left a field empty, and short texts.
 #pragma once
 
 #include <string>
