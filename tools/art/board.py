@@ -80,6 +80,19 @@ def plank():
     return d
 
 
+def fx_confetti():
+    """A white paper square for the win's confetti, folded once so that it shows two shades as it
+    tumbles; the effect tints it to each colour. Square, as particles are."""
+    s = 48
+    d = Doc(s, s)
+    d.add('<g transform="rotate(-18 24 24)">')
+    d.add(rrect(8, 14, 32, 20, 3, 'fill="#FFFFFF"'))
+    d.add('<path d="M24 14 H37 Q40 14 40 17 V31 Q40 34 37 34 H24 Z" fill="#DCD5E6"/>')
+    d.add(rrect(11, 17, 10, 4, 2, 'fill="#FFFFFF" opacity="0.9"'))
+    d.add('</g>')
+    return d
+
+
 def fx_star():
     """A white star for particles: the effect tints it to its rope's colour, keeping the ink outline."""
     s = 96
@@ -106,4 +119,5 @@ def build(reg):
     reg.add("post_bar", "board", bar(), [36, 20, 36, 20])
     reg.add("shadow_blob", "board", shadow_blob())
     reg.add("fx_star", "board", fx_star(), note="white, for particles that tint it")
+    reg.add("fx_confetti", "board", fx_confetti(), note="white paper strip, for particles that tint it")
     reg.add("board_plank", "board", plank(), note="the base of the board, on a quad facing the level camera")

@@ -28,20 +28,66 @@ TABLE = os.path.join(ROOT, "assets", "sprites", "sprites.json")
 
 # Sprites are drawn in reference units (720x1280 screen) and rendered at this many pixels a unit.
 SCALE = 1
+# Pixels a unit of the sprites that players look at closely: icons, buttons, text-like art, faces, the
+# store's cards. 1.5 is exactly sharp on a 1080x1920 phone. The rest (soft glows, full-screen
+# backgrounds, the large pictures of the splash and the capsule machine, the paint of the board's 3D
+# shapes, the map's pictures, which are textures of their own as well) keeps SCALE, to hold memory
+# down: every 4 megapixels more is one more atlas page.
+SHARP = 1.5
+SHARP_FOLDERS = {"ui", "icons", "result", "guide", "board"}
+# Large and plain, or soft by nature: sharper would cost an atlas page (16 MB) for little to see.
+SOFT = {"glow_burst", "glow_soft", "glow_gold", "board_plank", "board_base", "shadow_blob", "wheel_dial"}
+
+
+def texture_only_names():
+    """The pictures that only materials use, as textures of their own (assets/materials/*.json names
+    them "sprites/<name>.png"), and that nothing draws as a sprite: the atlas leaves them out."""
+    used = set()
+    for f in os.listdir(os.path.join(ROOT, "assets", "materials")):
+        if f.endswith(".json"):
+            used.update(re.findall(r'"sprites/([a-z0-9_]+)\.png"', open(os.path.join(ROOT, "assets", "materials", f),
+                                                                       encoding="utf-8").read()))
+    # a name quoted anywhere else (a page, a widget, the code) may be drawn as a sprite: keep those
+    text = []
+    for top in ("assets", "src"):
+        for dirpath, _, files in os.walk(os.path.join(ROOT, top)):
+            rel = os.path.relpath(dirpath, ROOT).split(os.sep)
+            if rel[:2] in (["assets", "materials"], ["assets", "art"]):
+                continue
+            for f in files:
+                if f.endswith((".json", ".cpp", ".h")) and f != "sprites.json":
+                    text.append(open(os.path.join(dirpath, f), encoding="utf-8").read())
+    text = "\n".join(text)
+    return {n for n in used if '"%s"' % n not in text and "sprite:%s" % n not in text}
+
+
+def sharpness(name, folder):
+    if name in SOFT:
+        return SCALE
+    if folder in SHARP_FOLDERS or (folder == "skins" and name.endswith("_icon")):
+        return SHARP
+    return SCALE
 
 
 class Registry:
     def __init__(self):
         self.sprites = []
         self.names = set()
+        self.textures = texture_only_names()
 
     def add(self, name, folder, doc, slice_=None, note=None):
         if name in self.names:
             raise SystemExit("sprite name used twice: " + name)
         self.names.add(name)
-        entry = {"name": name, "source": "art/%s/%s.svg" % (folder, name), "size": [doc.w * SCALE, doc.h * SCALE]}
+        scale = sharpness(name, folder)
+        entry = {"name": name, "source": "art/%s/%s.svg" % (folder, name),
+                 "size": [round(doc.w * scale), round(doc.h * scale)]}
+        if scale != SCALE:
+            entry["scale"] = scale
+        if name in self.textures:
+            entry["atlas"] = False
         if slice_:
-            entry["slice"] = [v * SCALE for v in slice_]
+            entry["slice"] = [round(v * scale, 2) for v in slice_]
         if note:
             entry["note"] = note
         self.sprites.append((entry, doc))
@@ -79,7 +125,9 @@ def main():
     os.makedirs(os.path.dirname(TABLE), exist_ok=True)
     table = {
         "about": "Sprites rendered from SVG at build time into sprites/<name>.png. size is in pixels; "
-                 "slice is the 9-slice border in pixels as [left, bottom, right, top].",
+                 "slice is the 9-slice border in pixels as [left, bottom, right, top]; scale (pixels a "
+                 "unit) is given where a sprite differs from the table's; atlas false marks a picture "
+                 "that only materials use as a texture.",
         "scale": SCALE,
         "sprites": [e for e, _ in reg.sprites],
     }
@@ -88,6 +136,10 @@ def main():
     with open(TABLE, "w", encoding="utf-8") as f:
         f.write('{\n "about": %s,\n "scale": %d,\n "sprites": [\n%s\n ]\n}\n' % (
             json.dumps(table["about"]), SCALE, lines))
+    # The skins' materials: their paint and finish live with their drawings.
+    for name, material in skins.materials().items():
+        with open(os.path.join(ROOT, "assets", "materials", name + ".json"), "w", encoding="utf-8") as f:
+            f.write(json.dumps(material) + "\n")
     print("%d sprites" % len(reg.sprites))
 
 

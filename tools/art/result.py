@@ -16,7 +16,9 @@ def big_star(s, on):
     if on:
         d.add(solid('<polygon points="%s"/>' % pts, d.shade("#FFC21A", s * 0.04, s * 0.96, 0.55, 0.2), s * 0.035))
     else:
-        d.add(solid('<polygon points="%s"/>' % pts, d.vgrad([(0, "#6D6180"), (1, "#887B9B")], 0, s), s * 0.035))
+        # a star still to win: a soft hollow in the paper, darker at its top where the shade falls
+        d.add(solid('<polygon points="%s"/>' % pts, d.vgrad([(0, "#B3A8C2"), (0.45, "#CEC5D9"), (1, "#E1DAE8")], 0, s),
+                    s * 0.035, extra=""))
     d.add('</g>')
     if on:
         d.add('<polygon points="%s" fill="%s" opacity="0.6"/>' % (star_points(c, c + s * 0.08, s * 0.27, s * 0.13),
@@ -24,8 +26,8 @@ def big_star(s, on):
         d.add(shine(c - s * 0.16, c - s * 0.12, s * 0.08, s * 0.045, -30, 0.9))
         d.add(shine(c + s * 0.02, c - s * 0.3, s * 0.03, s * 0.02, 0, 0.9))
     else:
-        d.add('<polygon points="%s" fill="%s" opacity="0.5"/>' % (star_points(c, c + s * 0.08, s * 0.27, s * 0.13),
-                                                                  "#584C6B"))
+        d.add('<polygon points="%s" fill="%s" opacity="0.35"/>' % (star_points(c, c + s * 0.08, s * 0.27, s * 0.13),
+                                                                   "#FFFFFF"))
     return d
 
 

@@ -68,14 +68,15 @@ class Doc:
         self.body.extend(parts)
         return self
 
-    def vgrad(self, stops, y0=0, y1=None, x0=0, x1=0):
-        """Linear gradient in user space (top y0 to bottom y1). stops: [(offset, colour[, opacity])]."""
+    def vgrad(self, stops, y0=0, y1=None, x0=0, x1=0, repeat=False):
+        """Linear gradient in user space (top y0 to bottom y1). stops: [(offset, colour[, opacity])].
+        With repeat the gradient starts over beyond its ends (stripes from one gradient)."""
         gid = self.uid("g")
         y1 = self.h if y1 is None else y1
         s = "".join('<stop offset="%g" stop-color="%s" stop-opacity="%g"/>' % (o, c, (op[0] if op else 1))
                     for o, c, *op in stops)
-        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%g" y1="%g" x2="%g" y2="%g">%s'
-                         '</linearGradient>' % (gid, x0, y0, x1, y1, s))
+        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%g" y1="%g" x2="%g" y2="%g"%s>%s'
+                         '</linearGradient>' % (gid, x0, y0, x1, y1, ' spreadMethod="repeat"' if repeat else "", s))
         return "url(#%s)" % gid
 
     def shade(self, base, y0, y1, top=0.38, bottom=0.12):

@@ -94,7 +94,7 @@ void Image::FillSliced(UiMeshBuilder& mesh, const UiRect& r, glm::vec4 uv, glm::
         FillSimple(mesh, r, uv, c);
         return;
     }
-    // Borders are in sprite pixels, which are canvas units at the reference resolution. A rectangle
+    // Borders are in canvas units (the atlas divides pixels by the sprite's scale). A rectangle
     // smaller than its two borders shrinks both alike.
     glm::vec4 b = sprite->border;  // left, bottom, right, top
     const float sx = b.x + b.z > r.width ? r.width / (b.x + b.z) : 1;

@@ -24,6 +24,7 @@ int SpriteAtlas::Load(const Assets& assets, std::string_view folder) {
                 throw AssetError(manifestPath + ": a sprite without a name");
             Options o;
             o.scale = entry.value("scale", scale);
+            o.packed = entry.value("atlas", true);
             if (entry.contains("slice")) {
                 const auto& b = entry["slice"];
                 o.border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(),
@@ -38,11 +39,12 @@ int SpriteAtlas::Load(const Assets& assets, std::string_view folder) {
     int count = 0;
     for (const std::string& path : assets.List(folder, ".png")) {
         std::string name = path.substr(prefix.size(), path.size() - prefix.size() - 4);
+        auto it = options.find(name);
+        if (it != options.end() && !it->second.packed) continue;
         auto file = assets.Resolve(path);
         if (!file) continue;
         auto picture = Texture::FromPng(file->string());
         if (picture->width() == 0) continue;
-        auto it = options.find(name);
         Add(std::move(name), std::move(picture), it == options.end() ? Options{} : it->second);
         ++count;
     }
@@ -84,8 +86,11 @@ void SpriteAtlas::Pack() {
         s.texture = &page;
         s.uv = {static_cast<float>(x) / page.width(), static_cast<float>(y) / page.height(),
                 static_cast<float>(x + w) / page.width(), static_cast<float>(y + h) / page.height()};
-        s.size = glm::vec2(w, h) / std::max(p.options.scale, 1e-3f);
-        s.border = p.options.border;
+        // Size and border in reference units: a picture drawn at 2 pixels a unit is as large on
+        // the screen as one at 1, and its nine slices keep their shape.
+        const float scale = std::max(p.options.scale, 1e-3f);
+        s.size = glm::vec2(w, h) / scale;
+        s.border = p.options.border / scale;
         s.pivot = p.options.pivot;
         sprites_[p.name] = s;
     };

@@ -6,7 +6,9 @@
 // manifest "<folder>/sprites.json" (which also tells the build what to render) gives a sprite its
 // 9-slice border in pixels, and may give its pivot and scale:
 //   { "scale": 1, "sprites": [ { "name": "btn_go", "slice": [44, 52, 44, 44], "pivot": [0.5, 0.5] } ] }
-// where scale is the picture's pixels per reference pixel (art drawn at twice the size: 2).
+// where scale is the picture's pixels per reference pixel (art drawn at twice the size: 2). A
+// sprite's size and border are in reference units (pixels divided by its scale). "atlas": false
+// leaves a picture out: one that only materials use, as a texture of its own, costs no atlas room.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -33,6 +35,7 @@ public:
         glm::vec4 border{0};
         glm::vec2 pivot{0.5f};
         float scale = 1;
+        bool packed = true;  // false: not a sprite, the picture is only a material's texture
     };
 
     // Packs every PNG of the folder; returns the number of sprites.

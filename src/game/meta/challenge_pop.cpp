@@ -85,7 +85,7 @@ void ChallengePop::OnAdConfirm(bool yes) {
 }
 
 void ChallengePop::Update() {
-    if (textGold) textGold->SetText(std::to_string(_recordMgr->Record().Account().gold));
+    if (textGold) textGold->SetTarget(_recordMgr->Record().Account().gold);
 }
 
 }  // namespace Morvane::UI

@@ -6,6 +6,7 @@
 #include "engine/canvas/label.h"
 #include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
+#include "game/ui/morvane_number_roller.h"
 #include "game/ui/ui_base_page.h"
 #include "game/ui/ui_mgr.h"
 
@@ -16,7 +17,7 @@ public:
     static constexpr std::string_view kTypeName = "Morvane.UI.ChallengePop";
     static void Describe(marrow::Describer<ChallengePop>& d);
 
-    marrow::Ref<marrow::Label> textGold;
+    marrow::Ref<MorvaneNumberRoller> textGold;  // rolls toward the account's gold
     marrow::Ref<marrow::Button> btnOk, btnFree, btnCancel;
     marrow::Ref<marrow::Label> textDesc, textReward, textCost;
     AudioMgr* _audioMgr = nullptr;

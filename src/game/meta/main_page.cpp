@@ -1,7 +1,5 @@
 #include "game/meta/main_page.h"
 
-#include <cmath>
-
 #include "engine/scene/engine.h"
 #include "game/core/game_define.h"
 #include "game/core/game_event.h"
@@ -21,11 +19,6 @@
 #include "game/ui/loc.h"
 
 namespace Morvane::UI {
-namespace {
-// The gold counter closes this share of its gap each frame.
-constexpr double kGoldRollShare = 0.15;
-}  // namespace
-
 void Map::Describe(marrow::Describer<Map>& d) {
     d.Field("textGold", &Map::textGold)
         .Field("btnSetting", &Map::btnSetting)
@@ -210,13 +203,7 @@ void Map::OnAdChallengeReplay() {
 
 void Map::Update() {
     if (marrow::Engine::Current().input().KeyPressed("escape")) Tools::AppManager::ExitGame();
-    const auto gold = static_cast<double>(_recordMgr->Record().Account().gold);
-    if (shownGold_ < 0) shownGold_ = gold;
-    if (shownGold_ != gold) {
-        shownGold_ += (gold - shownGold_) * kGoldRollShare;
-        if (std::abs(gold - shownGold_) < 0.5) shownGold_ = gold;
-    }
-    if (textGold) textGold->SetText(std::to_string(static_cast<long long>(std::llround(shownGold_))));
+    if (textGold) textGold->SetTarget(_recordMgr->Record().Account().gold);
 }
 
 }  // namespace Morvane::UI

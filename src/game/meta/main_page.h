@@ -10,6 +10,7 @@
 #include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
 #include "game/meta/gacha_btn.h"
+#include "game/ui/morvane_number_roller.h"
 #include "game/ui/ui_base_page.h"
 #include "game/ui/ui_mgr.h"
 
@@ -20,7 +21,7 @@ public:
     static constexpr std::string_view kTypeName = "Morvane.UI.Map";
     static void Describe(marrow::Describer<Map>& d);
 
-    marrow::Ref<marrow::Label> textGold;
+    marrow::Ref<MorvaneNumberRoller> textGold;  // rolls toward the account's gold
     marrow::Ref<marrow::Button> btnSetting, btnStart, btnStartUnlock, btnStartAd, btnStartFree, btnDress,
         btnChallenge, btnGacha, btnMoreGame, btnNoAd, btnDouyinRecord, btnDouyinShare;
     marrow::Ref<marrow::Object> tipDress, tipChallenge;
@@ -53,7 +54,6 @@ private:
     void OnStartUnlockClicked();
     void OnStartAdClicked();
     int SelectedSlot() const;
-    double shownGold_ = -1;  // the gold counter rolls toward the account's gold
 };
 
 }  // namespace Morvane::UI

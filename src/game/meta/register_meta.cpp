@@ -14,6 +14,7 @@
 #include "game/meta/map/map_ped_mover.h"
 #include "game/meta/no_ad.h"
 #include "game/meta/off_line_gold.h"
+#include "game/meta/offline_time_manager.h"
 #include "game/meta/setting.h"
 #include "game/meta/store/store.h"
 #include "game/meta/treasure_mgr.h"
@@ -30,6 +31,7 @@ void RegisterMetaComponents() {
     marrow::Registry::Add<UI::AboutUs>();
     marrow::Registry::Add<UI::NoAd>();
     marrow::Registry::Add<UI::OffLineGold>();
+    marrow::Registry::Add<OfflineTimeManager>();
     marrow::Registry::Add<UI::Gacha>();
     marrow::Registry::Add<UI::GachaBtn>();
     marrow::Registry::Add<UI::GiftBox>();

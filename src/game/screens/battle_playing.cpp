@@ -11,12 +11,12 @@
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
 #include "game/data/record_mgr.h"
+#include "game/meta/gacha_btn.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
 #include "game/screens/level_now.h"
 #include "game/screens/page_util.h"
-#include "game/ui/morvane_number_roller.h"
 #include "game/ui/star_fly.h"
 #include "game/ui/ui_event.h"
 
@@ -253,21 +253,24 @@ void BattlePlaying::StepToStarProgress() {
     StartRoutine(RollGachaLater(std::clamp(after, 0, kGachaCounterMax)));
 }
 
+// The capsule counter of the HUD is the same widget as the main page's: "7/20", full at 20.
+GachaBtn* BattlePlaying::GachaCounter() const {
+    return btnGacha ? btnGacha->Get<GachaBtn>() : nullptr;
+}
+
 void BattlePlaying::SetGachaCount(int count) {
-    if (!textGacha) return;
-    if (auto* roller = textGacha->object().Get<MorvaneNumberRoller>()) {
-        roller->SetNum(count);
-    } else {
+    if (GachaBtn* counter = GachaCounter()) {
+        counter->SetNum(count);
+    } else if (textGacha) {
         textGacha->SetText(std::to_string(count));
     }
 }
 
 marrow::Routine BattlePlaying::RollGachaLater(int count) {
     co_await marrow::Seconds(kGachaRollDelay);
-    if (!textGacha) co_return;
-    if (auto* roller = textGacha->object().Get<MorvaneNumberRoller>()) {
-        roller->SetTarget(count);
-    } else {
+    if (GachaBtn* counter = GachaCounter()) {
+        counter->SetTarget(count);
+    } else if (textGacha) {
         textGacha->SetText(std::to_string(count));
     }
 }

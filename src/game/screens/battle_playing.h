@@ -22,6 +22,8 @@ class RecordMgr;
 
 namespace Morvane::UI {
 
+class GachaBtn;
+
 class BattlePlaying : public UIBasePage {
 public:
     static constexpr std::string_view kTypeName = "Morvane.UI.BattlePlaying";
@@ -39,7 +41,7 @@ public:
     marrow::Ref<marrow::Button> btnReset;
     marrow::Ref<marrow::Button> btnJump;
     marrow::Ref<marrow::Object> btnGacha;
-    marrow::Ref<marrow::Label> textGacha;
+    marrow::Ref<marrow::Label> textGacha;  // the counter's text, when btnGacha has no GachaBtn
     marrow::Ref<marrow::Object> iconResetAd;
     marrow::Ref<marrow::Object> paneFace;
     marrow::Ref<marrow::Animator> animFaceIcon;
@@ -86,6 +88,7 @@ private:
     void RopeStartRelease(int count);
     void UpdateStarChecks();
     void PlayVfxAdd();
+    GachaBtn* GachaCounter() const;
     void SetGachaCount(int count);
     marrow::Routine RollGachaLater(int count);
     void PopIn(marrow::Object* o);

@@ -22,8 +22,8 @@ void SettlementFail::Awake() {
 }
 
 void SettlementFail::OnOpen() {
+    // The board has played "Fail" at the failure itself; the dialog adds no sound of its own.
     AnalyticsUtil::PageAnalytics("BattleFail", true);
-    _audioMgr->PlaySound("Fail");
     if (marrow::Object* bg = object().Find("bg")) marrow::Tween::PopIn(*bg);
     StartRoutine(ShowNativeLater());
 }

@@ -47,17 +47,20 @@ TEST_F(Files, PngRoundTripKeepsRowsFromTheBottom) {
 TEST_F(Files, AtlasPacksSpritesWithManifest) {
     Picture("sprites/btn_go.png", 40, 20, {0, 1, 0, 1});
     Picture("sprites/icons/gold.png", 16, 16, {1, 0.8f, 0, 1});
+    Picture("sprites/strands.png", 32, 32, {1, 1, 1, 1});
     Write("sprites/sprites.json", R"({"scale": 1, "sprites": [
-        {"name": "btn_go", "slice": [8, 6, 8, 6], "pivot": [0.5, 0], "scale": 2}, {"name": "icons/gold"}]})");
+        {"name": "btn_go", "slice": [8, 6, 8, 6], "pivot": [0.5, 0], "scale": 2}, {"name": "icons/gold"},
+        {"name": "strands", "atlas": false}]})");
     SpriteAtlas atlas;
-    EXPECT_EQ(atlas.Load(engine->assets()), 2);
+    EXPECT_EQ(atlas.Load(engine->assets()), 2) << "a texture only for materials is left out";
+    EXPECT_EQ(atlas.Get("strands"), nullptr);
     const Sprite* go = atlas.Get("btn_go");
     const Sprite* gold = atlas.Get("icons/gold");
     ASSERT_NE(go, nullptr);
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(go->texture, gold->texture) << "one page";
     EXPECT_EQ(go->size, glm::vec2(20, 10));
-    EXPECT_EQ(go->border, glm::vec4(8, 6, 8, 6));
+    EXPECT_EQ(go->border, glm::vec4(4, 3, 4, 3)) << "the border shrinks with the size";
     EXPECT_EQ(go->pivot, glm::vec2(0.5f, 0));
     // The uv rectangle covers exactly the picture, marker in its bottom-left pixel.
     const Texture& page = *go->texture;

@@ -252,6 +252,15 @@ TEST_F(ScenariosTest, FirstWinsArePaidPlainlyAndByVideoAndSaved) {
     Game& g = *game_;
     EXPECT_EQ(g.Gold(), 0);
     g.Solve();
+    // The stars fly to the HUD's capsule counter, which counts toward its draw: "3/20".
+    const auto capsuleCounter = [&g] {
+        const Json state = g.State();
+        for (const Json& text : state["texts"]) {
+            if (text.get<std::string>().ends_with("/20")) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(g.WaitFor(capsuleCounter, 6));
     ASSERT_TRUE(g.WaitForPage("Settlement"));
     EXPECT_FALSE(g.IsOpen("Battle"));
     const int plain = Morvane::BlackBoard::SettleStarsNewAdd * kStarGold;
