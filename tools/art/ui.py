@@ -53,6 +53,7 @@ def build(reg):
             note="moving highlight of the random unlock roll")
     reg.add("panel_ad", "ui", ad_panel(), [48, 48, 48, 48], note="frame of a simulated ad")
     reg.add("hud_pill", "ui", pill(220, 72, INK, 0.55), [36, 35, 36, 35])
+    reg.add("tag_ink", "ui", pill(120, 48, INK, 1.0), [22, 22, 22, 22], note="label of a simulated ad")
     reg.add("hud_plate", "ui", plate(200, 120), [44, 52, 44, 44], note="light, to be tinted (red in step challenges)")
     reg.add("textfield", "ui", textfield(480, 88), [30, 30, 30, 30])
     reg.add("textfield_small", "ui", textfield(128, 72), [28, 28, 28, 28],

@@ -34,6 +34,7 @@
 #include "game/puzzle/ped.h"
 #include "game/puzzle/rope_info.h"
 #include "game/screens/battle.h"
+#include "game/ui/loc_text.h"
 #include "game/ui/ui_mgr.h"
 #include "tools/playtest/commands.h"
 
@@ -415,9 +416,31 @@ struct Driver::Session {
         }
         if (!known || id == Morvane::UIPageId::None) return "no page " + name;
         Morvane::UIMgr* ui = Morvane::UIMgr::Instance();
-        if (ui == nullptr || ui->OpenDialog(id) == nullptr) return "page " + name + " cannot open";
+        if (ui == nullptr) return "page " + name + " cannot open";
+        if (!OpenFilled(*ui, id) && ui->OpenDialog(id) == nullptr) return "page " + name + " cannot open";
         Frame();
         return "";
+    }
+
+    static bool Shown(const Morvane::UI::UIBasePage* page) {
+        return page != nullptr && page->object().activeInHierarchy();
+    }
+
+    // The two dialogs that their openers fill show empty when opened bare, so they are filled here as
+    // the game's one caller of them does: the challenge pop-up, when the gold is short.
+    static bool OpenFilled(Morvane::UIMgr& ui, Morvane::UIPageId id) {
+        using Morvane::LocText;
+        switch (id) {
+            case Morvane::UIPageId::CommonPop:
+                ui.CommonPop(LocText::idt_600MoreGold(), LocText::idt_common_button_ok(),
+                             LocText::idt_common_button_cancel(), nullptr);
+                return Shown(ui.GetPage(id));
+            case Morvane::UIPageId::AdPop:
+                ui.AdPop(LocText::idt_600MoreGold(), LocText::idt_GetItNow(), LocText::idt_GiveUp(), nullptr);
+                return Shown(ui.GetPage(id));
+            default:
+                return false;
+        }
     }
 
     static constexpr std::string_view kRealNamePrefix = "RealName.";

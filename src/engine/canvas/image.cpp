@@ -1,6 +1,7 @@
 #include "engine/canvas/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
@@ -89,6 +90,24 @@ void Image::FillSimple(UiMeshBuilder& mesh, const UiRect& r, glm::vec4 uv, glm::
     mesh.Quad(r.min(), r.max(), uv, c);
 }
 
+namespace {
+
+// The texture ranges of a sliced picture's three patches along one axis, from the edges t of its
+// corner patches; `shown` is the length of the middle on screen and `perUnit` the texture range of one
+// unit. A middle shown shorter than the picture's own is cut from the picture's centre instead of
+// squeezed: squeezing makes the sampler pick a coarse mipmap level, which smears the borders beside
+// it and blends in the atlas's neighbours.
+std::array<glm::vec2, 3> SlicePatches(const float t[4], float shown, float perUnit) {
+    glm::vec2 middle(t[1], t[2]);
+    if (shown > 0 && (t[2] - t[1]) > shown * perUnit) {
+        const float centre = (t[1] + t[2]) * 0.5f;
+        middle = {centre - shown * 0.5f * perUnit, centre + shown * 0.5f * perUnit};
+    }
+    return {glm::vec2(t[0], t[1]), middle, glm::vec2(t[2], t[3])};
+}
+
+}  // namespace
+
 void Image::FillSliced(UiMeshBuilder& mesh, const UiRect& r, glm::vec4 uv, glm::vec4 c) {
     if (sprite == nullptr || sprite->border == glm::vec4(0)) {
         FillSimple(mesh, r, uv, c);
@@ -106,11 +125,14 @@ void Image::FillSliced(UiMeshBuilder& mesh, const UiRect& r, glm::vec4 uv, glm::
     const float ys[4] = {r.y, r.y + shown.y, r.y + r.height - shown.w, r.y + r.height};
     const float us[4] = {uv.x, uv.x + b.x * du, uv.z - b.z * du, uv.z};
     const float vs[4] = {uv.y, uv.y + b.y * dv, uv.w - b.w * dv, uv.w};
+    const auto uPatch = SlicePatches(us, xs[2] - xs[1], du);
+    const auto vPatch = SlicePatches(vs, ys[2] - ys[1], dv);
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1 && !fillCenter) continue;
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-            mesh.Quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j], us[i + 1], vs[j + 1]}, c);
+            mesh.Quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]},
+                      {uPatch[i].x, vPatch[j].x, uPatch[i].y, vPatch[j].y}, c);
         }
     }
 }

@@ -210,6 +210,25 @@ TEST_F(ImageTest, SlicedKeepsItsBorders) {
     EXPECT_NEAR(Area(small), 20 * 200, 1e-2);
 }
 
+TEST_F(ImageTest, SlicedMiddleShownShorterIsCutNotSqueezed) {
+    Sprite sprite;
+    sprite.size = {100, 100};
+    sprite.border = {20, 20, 20, 20};
+    // 80 units wide: the middle is 40 of the picture's 60, so its texture range is the central 40.
+    Image& image = MakeImage({80, 200}, &sprite);
+    image.type = ImageType::Sliced;
+    std::set<float> us;
+    for (const UiVertex& v : Draw().vertices) {
+        if (v.position.x == 20 || v.position.x == 60) us.insert(v.uv.x);
+    }
+    // Each seam touches a corner patch (0.2 or 0.8) and the middle (0.3 or 0.7).
+    EXPECT_EQ(us.size(), 4u);
+    EXPECT_NEAR(*us.begin(), 0.2f, 1e-6);
+    EXPECT_NEAR(*std::next(us.begin()), 0.3f, 1e-6);
+    EXPECT_NEAR(*std::prev(us.end(), 2), 0.7f, 1e-6);
+    EXPECT_NEAR(*us.rbegin(), 0.8f, 1e-6);
+}
+
 struct FillCase {
     FillMethod method;
     int origin;

@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine.h"
 #include "game/data/black_board.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/item_type.h"
 #include "game/data/record_mgr.h"
 #include "game/puzzle/level_mgr.h"
+#include "game/ui/ui_mgr.h"
 #include "support/fresh_folder.h"
 #include "tools/playtest/driver.h"
 
@@ -207,6 +210,26 @@ public:
         const Json state = State();
         for (const Json& p : state["pegs"]) shown += p["hidden"].get<bool>() ? 0 : 1;
         return shown;
+    }
+    // The screen row of the lower front edge of the board's base. The base is a plank drawn on a
+    // quad that faces the camera, with a shadow rim around the plank of this share of its height.
+    float BaseFront() const {
+        constexpr float kShadowRim = 0.083f;
+        const marrow::Object* base = marrow::Engine::Current().FindObject("Base");
+        if (base == nullptr) {
+            ADD_FAILURE() << "no board base";
+            return 0;
+        }
+        const glm::vec3 edge = base->transform().TransformPoint({0, -0.5f + kShadowRim, 0});
+        return static_cast<float>(height_) - marrow::Camera::main()->WorldToScreenPoint(edge).y;
+    }
+    // The top row of the item bar's tray on screen, while it is shown.
+    std::optional<float> TrayTop() const {
+        const Morvane::UI::UIBasePage* page = Morvane::UIMgr::Instance()->GetPage(Morvane::UIPageId::Battle);
+        const marrow::Object* tray = page ? page->object().Find("panePlaying/paneItemBg") : nullptr;
+        if (tray == nullptr || !tray->activeInHierarchy()) return std::nullopt;
+        const marrow::UiRect bounds = tray->Get<marrow::RectTransform>()->ScreenBounds();
+        return static_cast<float>(height_) - bounds.max().y;
     }
     Json Layout() {
         Json posts = Json::array();
@@ -469,12 +492,13 @@ TEST_F(ScenariosTest, ChallengesAgainstStepsAndClock) {
     EXPECT_FALSE(g.HasControl(kCloseInterstitial));
 }
 
-// No control lies over a peg, a rope or a lifted rope end, from the widest screen to the tallest.
+// No control lies over a peg, a rope or a lifted rope end, and the item bar stands clear of the
+// front of the board's base, from the widest screen to the tallest.
 TEST(LayoutTest, NoControlCoversTheBoard) {
     struct Size {
         int width, height;
     };
-    for (const Size size : {Size{960, 1280}, Size{720, 1280}, Size{720, 1680}}) {
+    for (const Size size : {Size{960, 1280}, Size{720, 1280}, Size{720, 1440}, Size{720, 1680}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         const OwnFolder dataDir{marrow::testing::FreshFolder("dunmarrow-layout")};
         Game g(dataDir.path, size.width, size.height);
@@ -510,6 +534,16 @@ TEST(LayoutTest, NoControlCoversTheBoard) {
                     EXPECT_EQ(over, "") << "rope " << rope["post"];
                     if (!over.empty()) break;
                 }
+            }
+            // The item bar, its tray and buttons, stands clear of the front of the board's base.
+            const float front = g.BaseFront();
+            for (const Json& c : controls) {
+                const std::string path = c["path"];
+                if (path.find("paneItems/") == std::string::npos) continue;
+                EXPECT_GE(c["screen"][1].get<float>() - c["size"][1].get<float>() / 2, front) << path;
+            }
+            if (const std::optional<float> tray = g.TrayTop()) {
+                EXPECT_GE(*tray, front) << "item bar tray";
             }
             ASSERT_GE(lift, 0);
             const Json at = state["pegs"][lift]["screen"];
