@@ -16,8 +16,10 @@ void CameraMover::Describe(marrow::Describer<CameraMover>& d) {
 void CameraMover::Awake() {
     Messenger::AddListener(GameEvent::SWITCH_CAMERA, Bind(this, &CameraMover::SwitchCamera));
     cameraNow = object().Get<marrow::Camera>();
+    // The store's poses frame the whole board (Store1) or the post bar (Store3) between the store's
+    // title row and its panel.
     cameraDatas = {
-        {CameraId::Main, {{5.54f, 7.6f, 0}, 2.54f}},  {CameraId::Store1, {{7.87f, 7.6f, 0}, 3.5f}},
+        {CameraId::Main, {{5.54f, 7.6f, 0}, 2.54f}},  {CameraId::Store1, {{8.32f, 7.6f, 0}, 4.98f}},
         {CameraId::Store2, {{7.3f, 7.98f, 0}, 2.0f}}, {CameraId::Store3, {{5.43f, 7.6f, 0}, 2.0f}},
         {CameraId::Main2, {{5.54f, 7.6f, 0}, 2.66f}},
     };
