@@ -1,12 +1,16 @@
 // A sound loaded from the assets: its name, its length and, when a device is open, its samples
-// decoded to the device's format. Clips are owned by the AudioSystem and live until it closes;
+// decoded to the device's format. The samples are decoded on the audio system's worker
+// (clip_decoder.h); asking for them waits until they are ready, and logs the error once if the file
+// could not be decoded. Clips are owned by the AudioSystem and live until it closes;
 // components hold them as plain `const AudioClip*`, which templates set by name ("Button") or by
 // asset path ("sounds/Button.ogg").
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <string>
 
+#include "engine/audio/clip_decoder.h"
 #include "engine/scene/field_reader.h"
 
 struct Mix_Chunk;
@@ -16,6 +20,12 @@ namespace marrow {
 class AudioClip {
 public:
     AudioClip(std::string name, std::string path, double length, Mix_Chunk* samples);
+    // Samples still being decoded.
+    AudioClip(std::string name, std::string path, double length, std::future<DecodedClip> samples);
+    // Samples that the decoder makes from the file when they are first asked for (long music, which
+    // would hold megabytes from start-up on whether it plays or not). The decoder outlives the clip's
+    // use.
+    AudioClip(std::string name, std::string path, double length, ClipDecoder& decoder, std::string file);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -24,14 +34,18 @@ public:
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }  // asset path, such as "sounds/Button.ogg"
     double length() const { return length_; }          // seconds
-    // The decoded samples; nullptr while the audio runs silent.
-    Mix_Chunk* samples() const { return samples_; }
+    // The decoded samples, waiting for them if need be; nullptr while the audio runs silent or when
+    // the file could not be decoded.
+    Mix_Chunk* samples() const;
 
 private:
     std::string name_;
     std::string path_;
     double length_;
-    Mix_Chunk* samples_;  // owned
+    mutable std::future<DecodedClip> pending_;
+    mutable Mix_Chunk* samples_;              // owned
+    mutable ClipDecoder* decoder_ = nullptr;  // set while decoding waits for the first use
+    std::string file_;
 };
 
 // A clip field of a template: a name or an asset path, or null for none. An unknown clip is an

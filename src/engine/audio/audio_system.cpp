@@ -61,11 +61,13 @@ AudioSystem::AudioSystem() {
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(kInitialVoices);
     channelSerial_.assign(kInitialVoices, 0);
+    decoder_ = std::make_unique<ClipDecoder>();
     silent_ = false;
 }
 
 AudioSystem::~AudioSystem() {
     if (!silent_) Mix_HaltChannel(-1);
+    decoder_.reset();  // what is not decoded yet never will be
     byRequest_.clear();
     clips_.clear();  // frees the samples while the mixer still stands
     if (!silent_) {
@@ -93,15 +95,17 @@ const AudioClip* AudioSystem::FindClip(std::string_view nameOrPath) {
                 LogError("audio: {} is no Ogg Vorbis or WAVE sound", path);
                 return nullptr;
             }
-            Mix_Chunk* samples = nullptr;
-            if (!silent_) {
-                samples = Mix_LoadWAV(key.c_str());
-                if (samples == nullptr) {
-                    LogError("audio: {} could not be decoded ({})", path, Mix_GetError());
-                    return nullptr;
-                }
+            std::unique_ptr<AudioClip> made;
+            if (silent_) {
+                made = std::make_unique<AudioClip>(file->stem().string(), path, info->seconds(),
+                                                   static_cast<Mix_Chunk*>(nullptr));
+            } else if (info->seconds() > kDecodeWhenPlayedSeconds) {
+                made =
+                    std::make_unique<AudioClip>(file->stem().string(), path, info->seconds(), *decoder_, key);
+            } else {
+                made = std::make_unique<AudioClip>(file->stem().string(), path, info->seconds(),
+                                                   decoder_->Decode(key));
             }
-            auto made = std::make_unique<AudioClip>(file->stem().string(), path, info->seconds(), samples);
             clip = made.get();
             clips_.emplace(key, std::move(made));
         }

@@ -2,9 +2,9 @@
 //
 // The AudioSystem opens the sound device on first use (SDL_mixer, 44.1 kHz stereo) and owns every
 // clip it has loaded. Clips are found by name ("Button" is "sounds/Button.ogg" of the assets) or by
-// asset path, decoded once and kept until Close(). An AudioSource component (audio_source.h) plays
-// them: its clip, looping or once, and any number of overlapping one-shots, each on a voice (a mixer
-// channel) of its own.
+// asset path, decoded once (on a worker, clip_decoder.h) and kept until Close(). An AudioSource
+// component (audio_source.h) plays them: its clip, looping or once, and any number of overlapping
+// one-shots, each on a voice (a mixer channel) of its own.
 //
 // Time. What a source reports (isPlaying, time) follows the engine's real time, not the device, so a
 // run on a simulated clock answers the same with or without a sound card. The global pause stops
@@ -46,6 +46,9 @@ public:
     static constexpr int kBufferFrames = 1024;  // device buffer: 23 ms of latency
     static constexpr int kInitialVoices = 32;   // grows when every channel is busy
     static constexpr int kFullVolume = 128;     // the mixer's volume scale
+    // Clips longer than this (s) are decoded when first played, not at load: 38 s of music decoded
+    // is 6.7 MB, and most of a run plays one track of three. Decoding one takes some 40 ms.
+    static constexpr double kDecodeWhenPlayedSeconds = 10;
 
     // The system, opening the device on first use.
     static AudioSystem& Get();
@@ -63,7 +66,8 @@ public:
 
     // A clip by name ("Button") or asset path ("sounds/Button.ogg"), loaded on first use; nullptr
     // when no such file exists (not logged: the caller knows what a missing clip means). A file that
-    // exists but cannot be read is logged as an error.
+    // exists but is no sound is logged as an error; one that fails to decode is logged when first
+    // played, and plays nothing.
     const AudioClip* FindClip(std::string_view nameOrPath);
 
     // The global pause: silences every voice and stops the sources' time. Sounds that are started
@@ -96,6 +100,7 @@ private:
     const Engine* engine_ = nullptr;
     std::uint64_t nextSerial_ = 1;
     std::vector<std::uint64_t> channelSerial_;
+    std::unique_ptr<ClipDecoder> decoder_;                                  // while the device is open
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;  // by resolved file
     std::map<std::string, const AudioClip*, std::less<>> byRequest_;        // by name or path asked
 };

@@ -5,7 +5,8 @@
 // Order within a camera: the background queue; the soft ground shadows of lit shapes; opaque shapes
 // (each lit one after its outline); blended ones from far to near. Drawing only reads the scene;
 // what the GPU holds of textures and meshes is kept here, keyed by their serials, uploaded again when
-// their revision moves and freed when they are destroyed.
+// their revision moves and freed when they are destroyed. Neighbours in that order that differ at
+// most in colour and tiling (sprites of one atlas page, say) are joined into one draw call.
 //
 // A game without a GL context simply makes no RenderSystem: nothing in the scene depends on one.
 #pragma once
@@ -32,7 +33,8 @@ public:
         int samples = 4;  // multisampling; fewer if the context allows fewer, 0 for none
     };
 
-    // Needs a current GL ES 3 context; throws std::runtime_error when a shader will not build.
+    // Needs a current GL ES 3 context. Each shader program is built when first drawn with; Render()
+    // throws std::runtime_error when one will not build.
     explicit RenderSystem(Options options);
     RenderSystem() : RenderSystem(Options{}) {}
     ~RenderSystem();

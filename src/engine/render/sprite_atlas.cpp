@@ -3,12 +3,40 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "engine/render/texture_levels.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/log.h"
+#include "engine/scene/memory.h"
 
 namespace marrow {
+
+namespace {
+
+// Copies a picture of w x h into a page `pageWidth` wide at (x, y), with its edge pixels repeated
+// into the padding around it; row by row, as start-up packs every picture of the game.
+void CopyPadded(const std::vector<std::uint8_t>& in, int w, int h, std::vector<std::uint8_t>& out,
+                int pageWidth, int x, int y) {
+    constexpr int kPadding = SpriteAtlas::kPadding;
+    for (int dy = -kPadding; dy < h + kPadding; ++dy) {
+        const int sy = std::clamp(dy, 0, h - 1);
+        std::uint8_t* row = out.data() + (static_cast<std::size_t>(y + dy) * pageWidth + x) * 4;
+        const std::uint8_t* from = in.data() + static_cast<std::size_t>(sy) * w * 4;
+        std::copy_n(from, static_cast<std::size_t>(w) * 4, row);
+        for (int dx = 1; dx <= kPadding; ++dx) {
+            std::copy_n(from, 4, row - static_cast<std::ptrdiff_t>(dx) * 4);
+            std::copy_n(from + static_cast<std::ptrdiff_t>(w - 1) * 4, 4,
+                        row + static_cast<std::ptrdiff_t>(w - 1 + dx) * 4);
+        }
+    }
+}
+
+}  // namespace
 
 int SpriteAtlas::Load(const Assets& assets, std::string_view folder) {
     std::map<std::string, Options> options;
@@ -36,24 +64,51 @@ int SpriteAtlas::Load(const Assets& assets, std::string_view folder) {
         }
     }
     const std::string prefix = std::string(folder) + "/";
-    int count = 0;
+    std::vector<std::string> paths;
+    std::vector<std::string> files;
     for (const std::string& path : assets.List(folder, ".png")) {
-        std::string name = path.substr(prefix.size(), path.size() - prefix.size() - 4);
-        auto it = options.find(name);
-        if (it != options.end() && !it->second.packed) continue;
+        const std::string name = path.substr(prefix.size(), path.size() - prefix.size() - 4);
+        if (auto it = options.find(name); it != options.end() && !it->second.packed) continue;
         auto file = assets.Resolve(path);
         if (!file) continue;
-        auto picture = Texture::FromPng(file->string());
-        if (picture->width() == 0) continue;
-        Add(std::move(name), std::move(picture), it == options.end() ? Options{} : it->second);
+        paths.push_back(path);
+        files.push_back(file->string());
+    }
+    // Decoding is most of the time that start-up spends on pictures: it runs on several threads,
+    // each taking the next file; the pictures are then added in the order of their paths, so the
+    // packing comes out the same every time.
+    std::vector<std::unique_ptr<Texture>> pictures(files.size());
+    std::vector<std::string> errors(files.size());
+    std::atomic<std::size_t> next{0};
+    auto decode = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++)
+            pictures[i] = Texture::FromPng(files[i], errors[i]);
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kDecodeThreads);
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < threads; ++t) workers.emplace_back(decode);
+    decode();
+    for (std::thread& worker : workers) worker.join();
+    int count = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (pictures[i]->width() == 0) {
+            LogError("cannot load the picture '{}': {}", files[i], errors[i]);
+            continue;
+        }
+        std::string name = paths[i].substr(prefix.size(), paths[i].size() - prefix.size() - 4);
+        auto it = options.find(name);
+        pending_.push_back({std::move(name), std::move(pictures[i]),
+                            it == options.end() ? Options{} : it->second, files[i]});
         ++count;
     }
     Pack();
+    // The decoding threads' memory goes back to the system (their arenas would keep it).
+    ReleaseFreeMemory();
     return count;
 }
 
 void SpriteAtlas::Add(std::string name, std::unique_ptr<Texture> picture, Options options) {
-    pending_.push_back({std::move(name), std::move(picture), options});
+    pending_.push_back({std::move(name), std::move(picture), options, {}});
 }
 
 void SpriteAtlas::Pack() {
@@ -63,24 +118,13 @@ void SpriteAtlas::Pack() {
     });
     std::vector<Pending> todo = std::move(pending_);
     pending_.clear();
-    auto place = [this](const Pending& p, Texture& page, int x, int y) {
+    // Where each page's pictures came from, for pages that can be made again from their files.
+    std::map<Texture*, std::vector<Placed>> placed;
+    auto place = [this, &placed](const Pending& p, Texture& page, int x, int y) {
         const Texture& src = *p.picture;
         const int w = src.width(), h = src.height();
-        // The picture and, around it, its edge pixels repeated into the padding; row by row, as
-        // start-up packs every picture of the game.
-        std::vector<std::uint8_t>& out = page.mutablePixels();
-        const std::vector<std::uint8_t>& in = src.pixels();
-        for (int dy = -kPadding; dy < h + kPadding; ++dy) {
-            const int sy = std::clamp(dy, 0, h - 1);
-            std::uint8_t* row = out.data() + (static_cast<std::size_t>(y + dy) * page.width() + x) * 4;
-            const std::uint8_t* from = in.data() + static_cast<std::size_t>(sy) * w * 4;
-            std::copy_n(from, static_cast<std::size_t>(w) * 4, row);
-            for (int dx = 1; dx <= kPadding; ++dx) {
-                std::copy_n(from, 4, row - static_cast<std::ptrdiff_t>(dx) * 4);
-                std::copy_n(from + static_cast<std::ptrdiff_t>(w - 1) * 4, 4,
-                            row + static_cast<std::ptrdiff_t>(w - 1 + dx) * 4);
-            }
-        }
+        CopyPadded(src.pixels(), w, h, page.mutablePixels(), page.width(), x, y);
+        placed[&page].push_back({p.file, x, y});
         Sprite s;
         s.name = p.name;
         s.texture = &page;
@@ -134,6 +178,33 @@ void SpriteAtlas::Pack() {
         }
         pages_.push_back(std::move(page));
         todo = std::move(later);
+    }
+    // The pages' levels for the GPU are made on workers while start-up goes on; the first frame
+    // then only uploads them.
+    for (const auto& page : pages_) {
+        const Texture* texture = page.get();
+        const bool mipmapped = texture->smooth && texture->mipmaps;
+        page->SetPrepared(
+            std::async(std::launch::async, [texture, mipmapped] { return MakeLevels(*texture, mipmapped); })
+                .share(),
+            mipmapped);
+    }
+    for (auto& [page, pictures] : placed) {
+        const bool fromFiles =
+            std::all_of(pictures.begin(), pictures.end(), [](const Placed& p) { return !p.file.empty(); });
+        if (!fromFiles) continue;
+        const int width = page->width();
+        page->SetRestore([width, pictures = std::move(pictures)](std::vector<std::uint8_t>& out) {
+            for (const Placed& p : pictures) {
+                std::string error;
+                const auto picture = Texture::FromPng(p.file, error);
+                if (picture->width() == 0) {
+                    LogError("cannot load the picture '{}' again: {}", p.file, error);
+                    continue;
+                }
+                CopyPadded(picture->pixels(), picture->width(), picture->height(), out, width, p.x, p.y);
+            }
+        });
     }
 }
 

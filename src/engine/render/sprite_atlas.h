@@ -9,6 +9,11 @@
 // where scale is the picture's pixels per reference pixel (art drawn at twice the size: 2). A
 // sprite's size and border are in reference units (pixels divided by its scale). "atlas": false
 // leaves a picture out: one that only materials use, as a texture of its own, costs no atlas room.
+//
+// Memory: a megapixel of sprites costs about 7.5 MB while the game runs, its GPU copy with
+// mipmaps and the packing's spare room (on a software rasteriser the GPU copy is ordinary memory
+// too). Pages packed from files drop their CPU copy (4 MB a megapixel more) once uploaded, and read
+// the files again if anything asks for their pixels later (a glow made from a sprite).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -30,6 +35,8 @@ public:
     static constexpr int kPageSize = 2048;
     // Pixels between sprites, filled with their edge colour so that filtering never bleeds.
     static constexpr int kPadding = 2;
+    // Threads that decode the PNGs at load; more gains little on a phone's cores.
+    static constexpr unsigned kDecodeThreads = 6;
 
     struct Options {
         glm::vec4 border{0};
@@ -56,6 +63,11 @@ private:
         std::string name;
         std::unique_ptr<Texture> picture;
         Options options;
+        std::string file;  // the PNG it was read from; empty for a picture added by hand
+    };
+    struct Placed {
+        std::string file;
+        int x, y;  // its lower-left pixel on the page
     };
     std::vector<Pending> pending_;
     std::vector<std::unique_ptr<Texture>> pages_;

@@ -51,10 +51,19 @@ std::vector<std::uint64_t> Texture::TakeReleased() {
 }
 
 std::unique_ptr<Texture> Texture::FromPng(const std::string& file) {
+    std::string error;
+    auto texture = FromPng(file, error);
+    if (texture->width() == 0) LogError("cannot load the picture '{}': {}", file, error);
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromPng(const std::string& file, std::string& error) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
     if (data == nullptr) {
-        LogError("cannot load the picture '{}': {}", file, stbi_failure_reason());
+        // The library keeps only the last reason, for every thread at once: it may be another's.
+        const char* reason = stbi_failure_reason();
+        error = reason != nullptr ? reason : "unreadable";
         return std::make_unique<Texture>(0, 0);
     }
     auto texture = std::make_unique<Texture>(w, h);
@@ -67,8 +76,34 @@ std::unique_ptr<Texture> Texture::FromPng(const std::string& file) {
     return texture;
 }
 
+void Texture::SetPrepared(std::shared_future<TextureLevels> levels, bool mipmapped) {
+    prepared_ = {std::move(levels), mipmapped, revision_};
+}
+
+std::shared_future<TextureLevels> Texture::TakePrepared(bool mipmapped) const {
+    Prepared prepared = std::exchange(prepared_, {});
+    if (!prepared.levels.valid()) return {};
+    prepared.levels.wait();  // the worker reads the pixels until then
+    if (prepared.mipmapped != mipmapped || prepared.revision != revision_) return {};
+    return prepared.levels;
+}
+
+void Texture::DropPixels() const {
+    if (prepared_.levels.valid()) prepared_.levels.wait();
+    if (!restore_ || dropped_) return;
+    std::vector<std::uint8_t>().swap(pixels_);
+    dropped_ = true;
+}
+
+void Texture::Restore() const {
+    dropped_ = false;
+    pixels_.assign(static_cast<std::size_t>(width_) * height_ * bytesPerPixel(), 0);
+    restore_(pixels_);
+}
+
 bool Texture::SavePng(const std::string& file) const {
     if (width_ == 0 || height_ == 0) return false;
+    if (dropped_) Restore();
     const int bpp = bytesPerPixel();
     const std::size_t row = static_cast<std::size_t>(width_) * bpp;
     std::vector<std::uint8_t> flipped(pixels_.size());
@@ -81,6 +116,7 @@ bool Texture::SavePng(const std::string& file) const {
 
 glm::vec4 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return glm::vec4(0);
+    if (dropped_) Restore();
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel();
     if (format_ == Format::Alpha8) return glm::vec4(1, 1, 1, pixels_[i] / 255.0f);
     return glm::vec4(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]) / 255.0f;

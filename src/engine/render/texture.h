@@ -7,10 +7,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/render/texture_levels.h"
 
 namespace marrow {
 
@@ -25,6 +29,8 @@ public:
 
     // Loads a PNG; an empty texture (0 x 0) and an error in the log when it cannot.
     static std::unique_ptr<Texture> FromPng(const std::string& file);
+    // The same without logging, for any thread: on failure, why goes into `error`.
+    static std::unique_ptr<Texture> FromPng(const std::string& file, std::string& error);
     // Writes the pixels as a PNG (top row first, as image files are); false when it cannot.
     bool SavePng(const std::string& file) const;
 
@@ -40,11 +46,32 @@ public:
     void CopyFrom(const Texture& source, glm::ivec4 sourceRect, glm::ivec2 at);
     // Fills the texture with the source scaled to fit (bilinear), as a blit into a target does.
     void Blit(const Texture& source);
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        if (dropped_) Restore();
+        return pixels_;
+    }
     std::vector<std::uint8_t>& mutablePixels() {
+        if (dropped_) Restore();
         ++revision_;
         return pixels_;
     }
+
+    // Pixels that can be made again from elsewhere (an atlas page, from its picture files): the
+    // renderer then drops this copy once the picture is on the GPU, which halves what it costs in
+    // memory, and the next reader of the pixels has `restore` fill them again, as they were.
+    void SetRestore(std::function<void(std::vector<std::uint8_t>&)> restore) {
+        restore_ = std::move(restore);
+    }
+    bool restorable() const { return static_cast<bool>(restore_); }
+    // Frees the copy of a restorable texture (nothing otherwise). The pixels stay the same to every
+    // reader, so this counts as reading.
+    void DropPixels() const;
+
+    // Levels for the GPU being made ahead on a worker (texture_levels.h), from these pixels, which
+    // must not change until they are taken. The renderer takes them at the first upload when they
+    // were made for the mipmapping it wants and for the pixels as they are then.
+    void SetPrepared(std::shared_future<TextureLevels> levels, bool mipmapped);
+    std::shared_future<TextureLevels> TakePrepared(bool mipmapped) const;
     // Counts changes, so the renderer knows when to upload again.
     std::uint64_t revision() const { return revision_; }
     // Unique over the process, never reused: the renderer keys its GPU copies by it.
@@ -58,9 +85,19 @@ public:
     static std::vector<std::uint64_t> TakeReleased();
 
 private:
+    void Restore() const;
+
     int width_, height_;
     Format format_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable bool dropped_ = false;
+    std::function<void(std::vector<std::uint8_t>&)> restore_;
+    struct Prepared {
+        std::shared_future<TextureLevels> levels;
+        bool mipmapped = false;
+        std::uint64_t revision = 0;
+    };
+    mutable Prepared prepared_;
     std::uint64_t revision_ = 1;
     std::uint64_t serial_;
 };

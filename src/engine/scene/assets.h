@@ -35,7 +35,7 @@ private:
 
 class Assets {
 public:
-    Assets() = default;
+    Assets();
     explicit Assets(std::vector<std::filesystem::path> folders);
     Assets(Assets&&) noexcept;
     Assets& operator=(Assets&&) noexcept;
@@ -60,9 +60,18 @@ public:
     // A template by address, through "addresses.json" (address -> asset path).
     const Template& GetTemplateByAddress(std::string_view address);
 
+    // Starts reading and parsing every file under a folder with the ending ("Levels/Blueprints",
+    // ".json") on worker threads, so that GetTemplate finds them parsed, or waits only for the one
+    // it asks for. A file that is broken throws from GetTemplate, as it would without this.
+    // Loading the levels reads some 600 rope files at start-up; parsed one after another on the main
+    // thread they took most of the time between the first frame and the first level.
+    void Preload(std::string_view folder, std::string_view ending = ".json");
+
 private:
+    struct Preloading;
     std::vector<std::filesystem::path> folders_;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+    std::unique_ptr<Preloading> preloading_;  // files being parsed on workers
 };
 
 }  // namespace marrow

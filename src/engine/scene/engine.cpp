@@ -5,6 +5,7 @@
 
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/log.h"
+#include "engine/scene/memory.h"
 
 namespace marrow {
 namespace {
@@ -79,6 +80,11 @@ void Engine::Step() {
     }
     StepLoads();
     ReleaseDestroyed();
+    if (scenesReplaced_) {
+        // The scene before is gone and the new one built: what loading used is free now.
+        scenesReplaced_ = false;
+        ReleaseFreeMemory();
+    }
     input_.EndFrame();
 }
 
@@ -226,6 +232,7 @@ void Engine::RunRoutines() {
 // --- scenes ---
 
 void Engine::ReplaceScenes(std::unique_ptr<Scene> scene) {
+    scenesReplaced_ = true;
     std::vector<std::unique_ptr<Scene>> old = std::move(scenes_);
     scenes_.clear();
     for (auto& s : old) {

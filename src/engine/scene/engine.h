@@ -174,7 +174,8 @@ private:
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;
     int objectCount_ = 0;
-    int buildDepth_ = 0;  // while above 0, attached components wait for the tree to stand
+    int buildDepth_ = 0;           // while above 0, attached components wait for the tree to stand
+    bool scenesReplaced_ = false;  // since the last step: its end gives freed memory back
 
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;

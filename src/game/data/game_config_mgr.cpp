@@ -25,6 +25,7 @@ void GameConfigMgr::Awake() {
     // The first scene carries the manager; the levels it loads at start-up serve every later scene.
     marrow::Engine::Current().KeepAcrossLoads(object());
     LoadConfigs();
+    LevelDataManager::PreloadBlueprints();  // read by Init(), a few frames from now
     Messenger::AddListener(GameEvent::RESET_LEVEL_STARTSENDS,
                            Bind(this, &GameConfigMgr::ResetLevelStartEnds));
 }

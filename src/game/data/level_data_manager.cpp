@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "engine/scene/engine.h"
 
 namespace Morvane {
@@ -48,6 +50,14 @@ std::unique_ptr<LevelData> LevelDataManager::GetLeveData(std::string_view fileNa
 
 std::unique_ptr<LevelData> LevelDataManager::GetLeveDataChallenge(std::string_view fileName) {
     return LoadLevel(ResourcesPathNameChallenge(fileName));
+}
+
+void LevelDataManager::PreloadBlueprints() {
+    marrow::Assets& assets = marrow::Engine::Current().assets();
+    for (std::string_view pattern : {blueprintResourcesPath, blueprintResourcesPathChallenge}) {
+        // The folder of the pattern: "Levels/Blueprints/" without its last slash.
+        assets.Preload(std::filesystem::path(Place(pattern, "", "")).parent_path().generic_string());
+    }
 }
 
 const RopeBlueprint* LevelDataManager::GetBluePrint(std::string_view fileName, int ABTestMode) {

@@ -30,6 +30,9 @@ public:
     static std::unique_ptr<LevelData> GetLeveData(std::string_view fileName, int ABTestMode);
     static std::unique_ptr<LevelData> GetLeveDataChallenge(std::string_view fileName);
     // The blueprint at its resource path; nullptr when there is none.
+    // Starts parsing the rope files of the main and challenge levels on worker threads, so that
+    // loading the levels finds them ready.
+    static void PreloadBlueprints();
     static const RopeBlueprint* GetBluePrint(std::string_view fileName, int ABTestMode);
     static const RopeBlueprint* GetBluePrintChallenge(std::string_view fileName);
 

@@ -53,6 +53,39 @@ TEST_F(Drawing, NearerShapeCoversFartherOne) {
     EXPECT_GT(edge.x, edge.z);
 }
 
+// Blended shapes of one texture join into one draw call only where no shape drawn between them
+// overlaps: the last drawn still shows on top.
+TEST_F(Drawing, BlendedShapesJoinOnlyPastWhatTheyDoNotOverlap) {
+    auto white = std::make_shared<Texture>(1, 1), other = std::make_shared<Texture>(1, 1);
+    white->SetPixel(0, 0, glm::vec4(1));
+    other->SetPixel(0, 0, glm::vec4(1));
+    auto sprite = [](std::shared_ptr<Texture> texture, glm::vec4 color) {
+        auto m = std::make_shared<Material>("Marrow/Transparent");
+        m->SetTexture("_MainTex", std::shared_ptr<const Texture>(std::move(texture)));
+        m->SetColor(color);
+        return m;
+    };
+    struct Case {
+        const char* name;
+        glm::vec3 between;  // where the quad of the other texture stands
+        int drawCalls;
+    };
+    for (const Case& c : {Case{"apart", {0.6f, -0.6f, 6}, 2}, Case{"overlapping", {-0.45f, 0.2f, 6}, 3}}) {
+        engine->NewScene(c.name);
+        Step();  // the scene before is released
+        AddCamera();
+        AddShape(Mesh::Quad(), sprite(white, {1, 0, 0, 1}), {-0.6f, 0, 7}, 0.5f);  // far, drawn first
+        AddShape(Mesh::Quad(), sprite(other, {0, 1, 0, 1}), c.between, 0.5f);
+        AddShape(Mesh::Quad(), sprite(white, {0, 0, 1, 1}), {-0.6f, 0.4f, 5}, 0.5f);  // near, last
+        const auto frame = Frame();
+        EXPECT_EQ(host->renderer()->stats().drawCalls, c.drawCalls) << c.name;
+        // Where the near quad covers the far one (and, overlapping, the middle one): the near one.
+        const glm::vec4 top = frame->GetPixel(40, 120);
+        EXPECT_GT(top.z, 0.9f) << c.name;
+        EXPECT_LT(top.x + top.y, 0.1f) << c.name;
+    }
+}
+
 TEST_F(Drawing, CullingMaskHidesOtherLayers) {
     Camera& camera = AddCamera();
     camera.cullingMask = 1 << 0;
