@@ -13,15 +13,19 @@ struct Output {
     std::string text;
 };
 
+// Never destroyed, like the VM: its threads print at any time, also while the process exits, and
+// would otherwise append to a string whose destructor has already run.
 Output& VmOutput() {
-    static Output output;
-    return output;
+    static Output* output = new Output;
+    return *output;
 }
 
 }  // namespace
 
 JniJavaBridge* TestJvm() {
-    static std::unique_ptr<JniJavaBridge> bridge = [] {
+    // Kept to the end of the process: the VM outlives every static, so the bridge's global
+    // references must not be dropped from a thread that exit() has already detached.
+    static JniJavaBridge* bridge = [] {
         JniOptions options;
         options.classPath.emplace_back(DUNMARROW_TEST_HOST_CLASSES);
         options.vmOptions = {"-Xcheck:jni"};
@@ -32,9 +36,9 @@ JniJavaBridge* TestJvm() {
         };
         auto made = JniJavaBridge::Create(options);
         JavaBridge::SetCurrent(made.get());
-        return made;
+        return made.release();
     }();
-    return bridge.get();
+    return bridge;
 }
 
 void ResetTestHost() {

@@ -1,21 +1,17 @@
 // A temporary asset folder of a test's own, removed when the test ends.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/fresh_folder.h"
 
 namespace marrow::testing {
 
 class AssetFolder {
 public:
-    AssetFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("dunmarrow_assets_" + std::to_string(::getpid()) + "_" + std::to_string(next_++));
-        std::filesystem::create_directories(path_);
-    }
+    AssetFolder() : path_(FreshFolder("dunmarrow-assets")) {}
     ~AssetFolder() { std::filesystem::remove_all(path_); }
     AssetFolder(const AssetFolder&) = delete;
     AssetFolder& operator=(const AssetFolder&) = delete;
@@ -28,7 +24,6 @@ public:
 
 private:
     std::filesystem::path path_;
-    static inline int next_ = 0;
 };
 
 }  // namespace marrow::testing

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/ui_system.h"
@@ -82,9 +84,15 @@ struct Driver::Session {
 
     explicit Session(Options opts) : options(std::move(opts)) {
         if (options.dataDir.empty()) {
-            temporary = std::filesystem::temp_directory_path() /
-                        fmt::format("dunmarrow-playtest-{}-{}", ::getpid(), options.seed);
-            std::filesystem::create_directories(temporary);
+            // mkdtemp makes a folder no one else has: a name from the process id alone can be a
+            // folder that a killed run left behind, with its save in it.
+            std::string name = (std::filesystem::temp_directory_path() /
+                                fmt::format("dunmarrow-playtest-{}-XXXXXX", options.seed))
+                                   .string();
+            if (::mkdtemp(name.data()) == nullptr) {
+                throw std::runtime_error(fmt::format("no temporary folder at {}", name));
+            }
+            temporary = name;
             options.dataDir = temporary;
         }
         logListener = marrow::Log::AddListener([this](marrow::LogLevel level, std::string_view text) {

@@ -214,40 +214,54 @@ TEST_F(AudioTest, TemplatesNameClips) {
 }
 
 // The disk driver records what is heard: a looping tone, seamless across its repeats, then nothing
-// once paused. The test follows the recording's growth rather than the wall clock, so a busy
-// machine cannot upset it.
+// once paused. The device writes silence from the moment it opens, and a busy machine may hold the
+// test up for a while before the tone starts; so the test measures from the tone's first sample in
+// the recording, and follows the recording's growth rather than the wall clock.
 TEST_F(AudioTest, RecordingHoldsSoundThenSilenceWhenPaused) {
-    constexpr std::uintmax_t kBytesPerSecond = std::uintmax_t{44100} * 2 * sizeof(std::int16_t);
+    constexpr std::size_t kSamplesPerSecond = 44100 * 2;
+    constexpr int kQuiet = 600;  // the tone's amplitude is 12000
     const std::filesystem::path recording = folder_ / "out.raw";
-    auto waitForBytes = [&](std::uintmax_t bytes) {
+    auto read = [&] {
+        std::ifstream in(recording, std::ios::binary);
+        std::vector<std::int16_t> samples;
+        std::int16_t s;
+        while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+        return samples;
+    };
+    auto onsetIn = [&](const std::vector<std::int16_t>& samples) {
+        return static_cast<std::size_t>(std::find_if(samples.begin(), samples.end(),
+                                                     [](std::int16_t v) { return std::abs(v) > kQuiet; }) -
+                                        samples.begin());
+    };
+    // Waits until the recording holds `count` samples past what `from` finds in it; gives the
+    // recording's length then, or 0 when it stopped growing.
+    auto waitForSamples = [&](auto from, std::size_t count) -> std::size_t {
         for (int i = 0; i < 500; ++i) {  // at most 5 s
-            std::error_code ec;
-            const std::uintmax_t size = std::filesystem::file_size(recording, ec);
-            if (!ec && size >= bytes) return size;
+            const std::vector<std::int16_t> samples = read();
+            const std::size_t base = from(samples);
+            if (base < samples.size() && samples.size() - base >= count) return samples.size();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ADD_FAILURE() << "the recording stopped growing";
-        return std::uintmax_t{0};
+        return 0;
     };
     ::setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     StartEngine("disk");
     ASSERT_FALSE(AudioSystem::Get().silent());
     AudioSource& music = NewSource("half", true);  // 220 whole cycles: a seamless loop
     music.Play();
-    waitForBytes(kBytesPerSecond * 12 / 10);
+    const std::size_t played = kSamplesPerSecond * 11 / 10;
+    waitForSamples(onsetIn, kSamplesPerSecond * 12 / 10);
     AudioSystem::Get().SetPaused(true);
-    // What was mixed before the pause may still be on its way to the file: allow 0.1 s.
-    const std::uintmax_t paused = waitForBytes(0) + kBytesPerSecond / 10;
-    waitForBytes(paused + kBytesPerSecond * 3 / 10);
+    // What was mixed before the pause may still be on its way to the file (a device buffer and the
+    // writer's own): allow 0.1 s.
+    const std::size_t pausedAt = read().size() + kSamplesPerSecond / 10;
+    waitForSamples([&](const std::vector<std::int16_t>&) { return pausedAt; }, kSamplesPerSecond * 3 / 10);
     engine_.reset();
     AudioSystem::Close();
     ::unsetenv("SDL_DISKAUDIOFILE");
 
-    std::ifstream in(recording, std::ios::binary);
-    std::vector<std::int16_t> samples;
-    std::int16_t s;
-    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
-    const std::size_t pausedAt = paused / sizeof(std::int16_t);
+    const std::vector<std::int16_t> samples = read();
     ASSERT_GT(samples.size(), pausedAt);
     int before = 0, after = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -259,14 +273,11 @@ TEST_F(AudioTest, RecordingHoldsSoundThenSilenceWhenPaused) {
 
     // From the tone's first sample to the pause, a 440 Hz sine is never near zero for longer than
     // a few samples; a gap at a repeat would be hundreds.
-    constexpr int kQuiet = 600;  // the tone's amplitude is 12000
-    const auto onset =
-        std::find_if(samples.begin(), samples.end(), [](std::int16_t v) { return std::abs(v) > kQuiet; });
-    const std::size_t played = (kBytesPerSecond * 11 / 10) / sizeof(std::int16_t);  // surely before the pause
-    ASSERT_LT(static_cast<std::size_t>(onset - samples.begin()) + played, pausedAt);
+    const std::size_t onset = onsetIn(samples);
+    ASSERT_LT(onset + played, pausedAt);
     int longestQuiet = 0, run = 0;
-    for (auto it = onset; it != onset + static_cast<std::ptrdiff_t>(played); ++it) {
-        run = std::abs(*it) <= kQuiet ? run + 1 : 0;
+    for (std::size_t i = onset; i < onset + played; ++i) {
+        run = std::abs(samples[i]) <= kQuiet ? run + 1 : 0;
         longestQuiet = std::max(longestQuiet, run);
     }
     EXPECT_LT(longestQuiet, 16) << "samples near zero in a row: the loop's repeats leave no gap";

@@ -139,6 +139,31 @@ TEST_F(SaveFileTest, AFileMadeByThePeerToolLoads) {
     EXPECT_EQ(CountLines(marrow::LogLevel::Error), 0);
 }
 
+// A save that an earlier build of the game wrote, after a first launch in which levels 1 and 2
+// were won, loads into the same record and is written back as the very same text: players keep
+// their progress across updates. Saves are only readable under the key they were written with, and
+// the kept one was written with the development key.
+TEST_F(SaveFileTest, ASaveFromAnEarlierBuildLoadsAndIsWrittenBackUnchanged) {
+    constexpr std::string_view kDevelopmentKey = "dunmarrow-dev-key-0123456789abcd";
+    if (MyIOHelper::KEY != kDevelopmentKey) GTEST_SKIP() << "this build enciphers saves under another key";
+    const std::filesystem::path kept =
+        std::filesystem::path(DUNMARROW_DATA_FIXTURES) / "saves" / "two_levels_won.sav";
+    std::filesystem::copy_file(kept, saveFile());
+    const MyRecord& record = Manager().Record();
+    EXPECT_EQ(CountLines(marrow::LogLevel::Error), 0);
+    EXPECT_FALSE(record.Account().firstLogin);
+    EXPECT_FALSE(record.Account().firstLoginDate.IsMinimum());
+    EXPECT_EQ(record.Level().levelNow, 3);
+    EXPECT_EQ(record.Level().stars.size(), 2u);
+    EXPECT_EQ(record.Statistics().guide.size(), 2u);
+    EXPECT_EQ(record.Challenge().infos.size(), 15u);
+    EXPECT_EQ(record.Store().equips.size(), 4u);
+
+    Manager().Save();
+    EXPECT_EQ(MyIOHelper::RijndaelDecrypt(ReadFile(saveFile()), MyIOHelper::KEY),
+              MyIOHelper::RijndaelDecrypt(ReadFile(kept), MyIOHelper::KEY));
+}
+
 TEST_F(SaveFileTest, AFileThatTheGameWroteIsReadByThePeerTool) {
     MyRecord record = PersonalRecord();
     record.Account().gold = 5;

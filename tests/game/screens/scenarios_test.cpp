@@ -21,6 +21,7 @@
 #include "game/data/record_mgr.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/ui/ui_mgr.h"
+#include "support/fresh_folder.h"
 #include "tools/playtest/driver.h"
 
 namespace {
@@ -32,10 +33,19 @@ constexpr const char* kGetReward = "rewardedVideo/panel/btnGetReward";
 constexpr const char* kCloseInterstitial = "interstitial/panel/btnClose";
 constexpr int kStarGold = 20;  // gold per new star in the game config
 
+// A folder of the process's own, removed when the process ends.
+struct OwnFolder {
+    fs::path path;
+    ~OwnFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
 // Two challenges made from level 1: one against the steps, one against the clock.
 fs::path ChallengeAssets() {
-    static const fs::path dir = [] {
-        fs::path root = fs::temp_directory_path() / "dunmarrow_scenarios_assets";
+    static const OwnFolder dir{[] {
+        const fs::path root = marrow::testing::FreshFolder("dunmarrow-scenarios-assets");
         const fs::path source = fs::path(DUNMARROW_SOURCE_ASSETS) / "Levels";
         fs::create_directories(root / "LevelsChallenge" / "Blueprints");
         Json level = Json::parse(std::ifstream(source / "level_config_1.json"));
@@ -63,8 +73,8 @@ fs::path ChallengeAssets() {
             }
         }
         return root;
-    }();
-    return dir;
+    }()};
+    return dir.path;
 }
 
 class Game {
@@ -244,11 +254,7 @@ private:
 class ScenariosTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir_ = fs::temp_directory_path() /
-                   ("dunmarrow_scenarios_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dataDir_);
-        fs::create_directories(dataDir_);
+        dataDir_ = marrow::testing::FreshFolder("dunmarrow-scenarios");
         game_ = std::make_unique<Game>(dataDir_);
         // The splash leads to level 1 on a first launch.
         game_->Run("wait 4");
@@ -494,9 +500,8 @@ TEST(LayoutTest, NoControlCoversTheBoard) {
     };
     for (const Size size : {Size{960, 1280}, Size{720, 1280}, Size{720, 1440}, Size{720, 1680}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        const fs::path dataDir = fs::temp_directory_path() / "dunmarrow_layout_test";
-        fs::remove_all(dataDir);
-        Game g(dataDir, size.width, size.height);
+        const OwnFolder dataDir{marrow::testing::FreshFolder("dunmarrow-layout")};
+        Game g(dataDir.path, size.width, size.height);
         g.Run("wait 4");
         // A knob and its socket take a finger's width around the peg.
         const float reach = 0.05f * static_cast<float>(size.width);
