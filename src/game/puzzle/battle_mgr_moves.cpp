@@ -79,12 +79,15 @@ void BattleMgr::OnStepOver(bool isNew) {
         }
         BlackBoard::CanUndo = true;
     }
-    BlackBoard::CanUndo = false;
+    // The undo stays available only while the last move's rope end still sits on its target. A rope
+    // end set back on its own peg is no new step: the lift took the undo away and nothing gives it back.
+    bool lastMoveStands = false;
     if (!playerSteps.empty()) {
         const int to = playerSteps.back().second;
-        BlackBoard::CanUndo = to >= 0 && to < static_cast<int>(endPeds.size()) &&
-                              !endPeds[static_cast<std::size_t>(to)]->IsEmpty();
+        lastMoveStands = to >= 0 && to < static_cast<int>(endPeds.size()) &&
+                         !endPeds[static_cast<std::size_t>(to)]->IsEmpty();
     }
+    if (!lastMoveStands) BlackBoard::CanUndo = false;
     UpdateUIStep();
 }
 

@@ -208,6 +208,35 @@ TEST(BoardPlay, UndoFromTheItemBarTakesTheLastMoveBack) {
     EXPECT_EQ(play.Owned(Morvane::ItemType::Undo), 0);
 }
 
+// A rope end lifted after a move and set back on its own peg is no new step: the lift took the undo
+// away, and setting it back does not give it back.
+TEST(BoardPlay, ARopeEndSetBackOnItsPegDoesNotBringTheUndoBack) {
+    ItemPlay play;
+    Json state = play.State();
+    const auto move = IdleMove(state);
+    ASSERT_TRUE(move);
+    play.Drag(*move);
+    play.Do("wait 0.5");
+    const Json& s = state["pegs"][move->second]["screen"];
+    const std::string at = std::to_string(s[0].get<int>()) + " " + std::to_string(s[1].get<int>());
+    for (int i = 0; i < 2; ++i) {  // lift, then set down on the same peg
+        play.Do("press " + at);
+        play.Do("release");
+        play.Do("wait 0.6");
+    }
+    play.Do("wait 0.5");
+    const Json before = play.State();
+    EXPECT_EQ(before["stepLeft"].get<int>(), state["maxStep"].get<int>() - 1);
+    // The bar shows the undo as unavailable; a tap on it, if the driver lets one through, changes nothing.
+    const Json tap = Json::parse(play.driver.Execute("tap item2/btnItem"));
+    play.Do("wait 1.5");
+    const Json after = play.State();
+    EXPECT_FALSE(tap["ok"].get<bool>()) << tap.dump();
+    EXPECT_EQ(after["pegs"], before["pegs"]);
+    EXPECT_EQ(after["stepLeft"], before["stepLeft"]);
+    EXPECT_EQ(play.Owned(Morvane::ItemType::Undo), 1);
+}
+
 TEST(BoardPlay, TheExtraPegFromTheItemBarShowsTheSixthPeg) {
     ItemPlay play;
     play.Do("tap item1/btnItem");
