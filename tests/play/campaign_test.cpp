@@ -246,7 +246,6 @@ private:
     int launches_ = 0;
     int idle_ = 0;
     int level_ = 0, mode_ = 0, levelNow_ = 1;
-    long long goldBefore_ = 0;
     Sample mapEarly_{}, mapLate_{};
     int winsThisLaunch_ = 0;
     std::map<const void*, Sample> boards_;  // by level data, this run of the app

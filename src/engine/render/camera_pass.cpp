@@ -167,6 +167,7 @@ void RenderSystem::Impl::DrawCamera(const Camera& camera, bool cleared) {
         return Joined{item, std::move(material)};
     };
     std::vector<Joined> joined;
+    joined.reserve(groups.size());
     for (const auto& group : groups) joined.push_back(join(group));
     // What keeps its order (the background, blended shapes) is joined only where that leaves every
     // pixel drawn over in the same order: an item joins the last earlier batch it could share a
@@ -196,6 +197,7 @@ void RenderSystem::Impl::DrawCamera(const Camera& camera, bool cleared) {
             into->bounds.push_back(bounds);
         }
         std::vector<Joined> runs;
+        runs.reserve(batches.size());
         for (const Batch& batch : batches) runs.push_back(join(batch.items));
         return runs;
     };

@@ -218,7 +218,7 @@ TEST_F(AudioTest, TemplatesNameClips) {
 // test up for a while before the tone starts; so the test measures from the tone's first sample in
 // the recording, and follows the recording's growth rather than the wall clock.
 TEST_F(AudioTest, RecordingHoldsSoundThenSilenceWhenPaused) {
-    constexpr std::size_t kSamplesPerSecond = 44100 * 2;
+    constexpr std::size_t kSamplesPerSecond = std::size_t{44100} * 2;
     constexpr int kQuiet = 600;  // the tone's amplitude is 12000
     const std::filesystem::path recording = folder_ / "out.raw";
     auto read = [&] {

@@ -45,7 +45,7 @@ struct OwnFolder {
 // Two challenges made from level 1: one against the steps, one against the clock.
 fs::path ChallengeAssets() {
     static const OwnFolder dir{[] {
-        const fs::path root = marrow::testing::FreshFolder("dunmarrow-scenarios-assets");
+        fs::path root = marrow::testing::FreshFolder("dunmarrow-scenarios-assets");
         const fs::path source = fs::path(DUNMARROW_SOURCE_ASSETS) / "Levels";
         fs::create_directories(root / "LevelsChallenge" / "Blueprints");
         Json level = Json::parse(std::ifstream(source / "level_config_1.json"));
