@@ -6,6 +6,7 @@
 #include "game/data/record_mgr.h"
 #include "game/platform/compliance_links.h"
 #include "game/platform/real_name_mgr.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane::UI {
@@ -20,19 +21,6 @@ void FindIfUnset(marrow::Ref<T>& field, const marrow::Object& root, std::string_
         field = found;
     } else {
         field = found->Get<T>();
-    }
-}
-
-void Show(marrow::Object* object, bool show) {
-    if (object != nullptr) object->SetActive(show);
-}
-
-template <class T>
-marrow::Object* ObjectOf(const marrow::Ref<T>& ref) {
-    if constexpr (std::is_same_v<T, marrow::Object>) {
-        return ref.get();
-    } else {
-        return ref ? &ref->object() : nullptr;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "game/meta/map/map_slots.h"
 #include "game/meta/treasure_mgr.h"
 #include "game/puzzle/rope_renderer.h"
+#include "game/ui/page_util.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane {
@@ -43,9 +44,7 @@ std::string StarPath(int m) {
     path += std::to_string(m);
     return path;
 }
-void Show(marrow::Object* object, bool show) {
-    if (object != nullptr) object->SetActive(show);
-}
+using UI::Show;
 }  // namespace
 
 void MapMgr::Describe(marrow::Describer<MapMgr>& d) {
