@@ -150,11 +150,7 @@ void RenderSystem::Impl::DrawCamera(const Camera& camera, bool cleared) {
             batchMeshes.back()->dynamic = true;
         }
         Mesh& mesh = *batchMeshes[meshesUsed++];
-        mesh.positions.clear();
-        mesh.normals.clear();
-        mesh.uvs.clear();
-        mesh.colors.clear();
-        mesh.indices.clear();
+        mesh.Clear();
         for (const marrow::DrawItem* item : group) AppendWorld(*item, mesh);
         mesh.MarkChanged();
         auto material = std::make_unique<Material>(*group.front()->material);

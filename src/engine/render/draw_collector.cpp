@@ -20,11 +20,7 @@ Mesh& DrawCollector::Scratch() {
         scratch_.back()->dynamic = true;
     }
     Mesh& mesh = *scratch_[scratchUsed_++];
-    mesh.positions.clear();
-    mesh.normals.clear();
-    mesh.uvs.clear();
-    mesh.colors.clear();
-    mesh.indices.clear();
+    mesh.Clear();
     return mesh;
 }
 

@@ -210,15 +210,8 @@ std::shared_ptr<Mesh> Mesh::Capsule(int rings, int segments) {
 
 void Mesh::BuildTube(Mesh& mesh, std::span<const glm::vec3> points, float radius, int sides,
                      glm::vec4 color) {
-    mesh.positions.clear();
-    mesh.normals.clear();
-    mesh.uvs.clear();
-    mesh.colors.clear();
-    mesh.indices.clear();
-    if (points.size() < 2 || sides < 3) {
-        mesh.MarkChanged();
-        return;
-    }
+    mesh.Clear();
+    if (points.size() < 2 || sides < 3) return;
     float along = 0;
     glm::vec3 normal, binormal;
     for (std::size_t i = 0; i < points.size(); ++i) {
