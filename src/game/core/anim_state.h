@@ -3,7 +3,7 @@
 // listener checks which state ended. A controller names it under the state's "behaviours".
 //
 //   Messenger::AddListener(GameEvent::ON_STATE_EXIT_ANIM, Bind(this, &LineCtrlPiont::OnStateExitAnim));
-//   void LineCtrlPiont::OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info);
+//   void LineCtrlPiont::OnStateExitAnim(marrow::Animator* animator, const marrow::AnimatorStateInfo& info);
 #pragma once
 
 #include <string_view>

@@ -73,7 +73,7 @@ void LineCtrlPiont::OnDestroy() {
     Messenger::RemoveListener(GameEvent::ON_STATE_EXIT_ANIM, Bind(this, &LineCtrlPiont::OnStateExitAnim));
 }
 
-void LineCtrlPiont::OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info) {
+void LineCtrlPiont::OnStateExitAnim(marrow::Animator* animator, const marrow::AnimatorStateInfo& info) {
     if (anim && animator == anim.get() && info.name == kFinishState) marrow::Object::Destroy(&object());
 }
 

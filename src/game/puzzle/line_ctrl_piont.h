@@ -74,7 +74,7 @@ public:
     // The stars of the finish, a little above the face.
     void PlayDestoryEffect();
     // When this rope end's finish state has ended, the rope end is gone.
-    void OnStateExitAnim(marrow::Animator* animator, marrow::AnimatorStateInfo info);
+    void OnStateExitAnim(marrow::Animator* animator, const marrow::AnimatorStateInfo& info);
     bool lifted() const { return state != State::Idle; }
 
 protected:
