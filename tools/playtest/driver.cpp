@@ -346,6 +346,16 @@ struct Driver::Session {
         return battle != nullptr && battle->mode == kTimedChallengeMode;
     }
 
+    static void CloseOpenPages() {
+        Morvane::UIMgr* ui = Morvane::UIMgr::Instance();
+        if (ui == nullptr) return;
+        std::vector<Morvane::UIPageId> open;
+        for (const auto& [id, page] : ui->Pages) {
+            if (page && page->object().activeInHierarchy()) open.push_back(id);
+        }
+        for (Morvane::UIPageId id : open) ui->Close(id);
+    }
+
     // As the debug console or the map would: "LoadLevel", with the pages that were open closed,
     // then frames until the board stands (built, started by its page, no rope end in the air).
     std::string Level(int index, int mode) {
@@ -362,13 +372,7 @@ struct Driver::Session {
         if (config == nullptr || config->GetLevelData(index, mode) == nullptr)
             return fmt::format("no level {} in mode {}", index, mode);
         // Closed first: a level in the scene already loaded opens its page within the broadcast.
-        if (Morvane::UIMgr* ui = Morvane::UIMgr::Instance()) {
-            std::vector<Morvane::UIPageId> open;
-            for (const auto& [id, page] : ui->Pages) {
-                if (page && page->object().activeInHierarchy()) open.push_back(id);
-            }
-            for (Morvane::UIPageId id : open) ui->Close(id);
-        }
+        CloseOpenPages();
         Messenger::Broadcast(Morvane::GameEvent::LOAD_LEVEL, index, mode);
         const Morvane::LevelMgr* level = Morvane::LevelMgr::Instance();
         const bool stood = RunUntil(
@@ -419,11 +423,28 @@ struct Driver::Session {
         if (!known || id == Morvane::UIPageId::None) return "no page " + name;
         Morvane::UIMgr* ui = Morvane::UIMgr::Instance();
         if (ui == nullptr) return "page " + name + " cannot open";
+        if (id == Morvane::UIPageId::Store) return OpenStore(*ui);
         if (const std::optional<std::string> filled = OpenFilled(*ui, id)) {
             if (!filled->empty()) return *filled;
         } else if (ui->OpenDialog(id) == nullptr) {
             return "page " + name + " cannot open";
         }
+        Frame();
+        return "";
+    }
+
+    // The dress store as the main page's dress button opens it: the scene of the player's level
+    // loads as the store's preview and the level flow opens the store in place of the battle page,
+    // so no page stands behind it.
+    std::string OpenStore(Morvane::UIMgr& ui) {
+        Morvane::LevelMgr* level = Morvane::LevelMgr::Instance();
+        Morvane::RecordMgr* record = Morvane::RecordMgr::Instance();
+        if (level == nullptr || record == nullptr) return "page Store cannot open";
+        CloseOpenPages();
+        level->LoadLevelForDress(record->Record().Level().levelNow);
+        constexpr double kLoadSeconds = 10;  // a scene load takes well under this
+        if (!RunUntil([&] { return Shown(ui.GetPage(Morvane::UIPageId::Store)); }, kLoadSeconds))
+            return "page Store did not open";
         Frame();
         return "";
     }

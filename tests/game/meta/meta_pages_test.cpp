@@ -211,19 +211,25 @@ TEST_F(MetaPagesTest, MapAtLevelOneOffersTheFirstLevel) {
 }
 
 // The pages the driver opens for the contact sheet show what their caller gives them: the first
-// challenge's limits and gold, a registered adult's masked record, a certified minor's age.
+// challenge's limits and gold, a registered adult's masked record, a certified minor's age, and
+// the dress store with no battle page behind it.
 TEST_F(MetaPagesTest, DriverOpensPagesWithTheDataOfTheirCaller) {
     const LevelData* challenge = GameConfigMgr::Instance()->GetLevelDataChallenge(1);
     ASSERT_NE(challenge, nullptr);
     const struct {
         std::string command;
+        std::vector<std::string> pages;
         std::vector<std::string> texts;
     } cases[] = {
         {"open ChallengePop",
+         {"Battle", "ChallengePop"},
          {fmt::format("+{}", challenge->reward), fmt::format("-{}", challenge->cost),
           fmt::format("在{}步内解开所有绳子！", challenge->maxStep)}},
-        {"open RealName.Info", {"林**", "1101**********032X", "28"}},
-        {"open RealName.TimeLimit", {"根据国家要求，您的实名信息为15岁，当前时段不允许进入游戏。"}},
+        {"open RealName.Info", {"Battle"}, {"林**", "1101**********032X", "28"}},
+        {"open RealName.TimeLimit",
+         {"Battle"},
+         {"根据国家要求，您的实名信息为15岁，当前时段不允许进入游戏。"}},
+        {"open Store", {"Store"}, {"装扮"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -231,6 +237,7 @@ TEST_F(MetaPagesTest, DriverOpensPagesWithTheDataOfTheirCaller) {
         Run("level 10 0");
         Run(c.command);
         const json state = State();
+        EXPECT_EQ(state["pages"], json(c.pages));
         for (const std::string& text : c.texts) {
             EXPECT_NE(std::find(state["texts"].begin(), state["texts"].end(), text), state["texts"].end())
                 << text << " not in " << state["texts"].dump();
