@@ -537,7 +537,7 @@ struct Driver::Session {
             // registered adult; the time-limit pane as the play-time gate shows it to a certified
             // minor. Each sets the road that opened the UI, the button before and the gate after.
             if (pane == Pane::Info || pane == Pane::TimeLimit) {
-                const std::string error = Certify(*mgr, pane == Pane::Info ? kAdult : kMinor);
+                std::string error = Certify(*mgr, pane == Pane::Info ? kAdult : kMinor);
                 if (!error.empty()) return error;
             }
             if (pane == Pane::Info) mgr->analyticsScene = std::string(Mgr::kSceneChange);
