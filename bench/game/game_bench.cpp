@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -60,6 +61,16 @@ double ResidentMegabytes(const char* field) {
         if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024;
     }
     return 0;
+}
+
+// With DUNMARROW_BENCH_SMAPS set to a file name, the process's memory map by mapping (with what each
+// mapping holds resident) is copied there where resident memory is read, to see where it goes.
+void KeepMemoryMap() {
+    const char* file = std::getenv("DUNMARROW_BENCH_SMAPS");
+    if (file == nullptr) return;
+    std::ifstream in("/proc/self/smaps");
+    std::ofstream out(file);
+    out << in.rdbuf();
 }
 
 struct Figure {
@@ -278,6 +289,7 @@ int main(int argc, char** argv) {
                                      if (g_game) {
                                          resident = ResidentMegabytes("VmRSS:");
                                          peak = ResidentMegabytes("VmHWM:");
+                                         KeepMemoryMap();
                                          g_game.reset();
                                      }
                                      DrawBare(state);
