@@ -24,6 +24,7 @@ AudioClip::AudioClip(std::string name, std::string path, double length, ClipDeco
       length_(length),
       samples_(nullptr),
       decoder_(&decoder),
+      redecoder_(&decoder),
       file_(std::move(file)) {}
 
 AudioClip::~AudioClip() {
@@ -43,6 +44,14 @@ Mix_Chunk* AudioClip::samples() const {
             LogError("audio: {} could not be decoded ({})", path_, decoded.error);
     }
     return samples_;
+}
+
+void AudioClip::ReleaseSamples() const {
+    if (redecoder_ == nullptr) return;
+    if (pending_.valid()) samples_ = pending_.get().samples;
+    if (samples_ != nullptr) Mix_FreeChunk(samples_);
+    samples_ = nullptr;
+    decoder_ = redecoder_;
 }
 
 void FieldReader<const AudioClip*>::Read(JsonView value, const AudioClip*& out, LoadContext& ctx) {

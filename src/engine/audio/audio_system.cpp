@@ -9,6 +9,7 @@
 #include "engine/audio/clip_info.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
+#include "engine/scene/memory.h"
 
 namespace marrow {
 namespace {
@@ -173,7 +174,11 @@ int AudioSystem::FreeChannel() {
 Voice AudioSystem::Start(const AudioClip& clip, bool loop, float volume) {
     FollowEngine();
     Voice voice{-1, nextSerial_++};
-    if (silent_ || clip.samples() == nullptr) return voice;
+    if (silent_) return voice;
+    // The music that has stopped goes before the next is decoded, so two tracks are held only
+    // while they both sound.
+    if (clip.decodedWhenPlayed()) ReleaseIdleSamples(&clip);
+    if (clip.samples() == nullptr) return voice;
     const int channel = FreeChannel();
     // While paused, start the channel muted and pause it before it is heard; a voice started now
     // sounds once the pause ends.
@@ -204,6 +209,22 @@ void AudioSystem::Stop(const Voice& voice) {
     if (!Current(voice)) return;
     Mix_HaltChannel(voice.channel);
     channelSerial_[static_cast<std::size_t>(voice.channel)] = 0;
+    ReleaseIdleSamples(nullptr);
+}
+
+void AudioSystem::ReleaseIdleSamples(const AudioClip* keep) {
+    bool released = false;
+    for (const auto& [file, clip] : clips_) {
+        if (clip.get() == keep || !clip->decodedWhenPlayed() || clip->heldSamples() == nullptr) continue;
+        bool sounding = false;
+        for (int channel = 0; channel < static_cast<int>(channelSerial_.size()) && !sounding; ++channel)
+            sounding = Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == clip->heldSamples();
+        if (sounding) continue;
+        clip->ReleaseSamples();
+        released = true;
+    }
+    // Megabytes of samples: give them back at once rather than at the next scene load.
+    if (released) ReleaseFreeMemory();
 }
 
 int AudioSystem::activeVoices() const {

@@ -46,8 +46,9 @@ public:
     static constexpr int kBufferFrames = 1024;  // device buffer: 23 ms of latency
     static constexpr int kInitialVoices = 32;   // grows when every channel is busy
     static constexpr int kFullVolume = 128;     // the mixer's volume scale
-    // Clips longer than this (s) are decoded when first played, not at load: 38 s of music decoded
-    // is 6.7 MB, and most of a run plays one track of three. Decoding one takes some 40 ms.
+    // Clips longer than this (s) are decoded when played, not at load, and freed once no voice plays
+    // them: 38 s of music decoded is 6.7 MB, and the game plays one track of three at a time (two
+    // while they cross-fade). Decoding one takes some 40 ms.
     static constexpr double kDecodeWhenPlayedSeconds = 10;
 
     // The system, opening the device on first use.
@@ -91,6 +92,8 @@ private:
     void FollowEngine();
     void EngineGone();
     int FreeChannel();
+    // Frees the samples of clips decoded when played that no voice plays now, but those of `keep`.
+    void ReleaseIdleSamples(const AudioClip* keep);
     double EngineTime() const;
 
     bool silent_ = true;
