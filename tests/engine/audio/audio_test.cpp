@@ -188,6 +188,44 @@ TEST_F(AudioTest, OneShotsOverlapAndEndWithTheirSource) {
     EXPECT_FALSE(audio.paused()) << "the next game starts unpaused";
 }
 
+// Long music holds its samples only while a voice plays it: two while they cross-fade, one after,
+// and a stopped track plays again from its file. Short clips keep theirs.
+TEST_F(AudioTest, LongMusicHoldsSamplesOnlyWhilePlayed) {
+    const double longSeconds = AudioSystem::kDecodeWhenPlayedSeconds + 1;
+    WriteTone(folder_ / "sounds" / "music_a.wav", longSeconds, 330);
+    WriteTone(folder_ / "sounds" / "music_b.wav", longSeconds, 550);
+    StartEngine("dummy");
+    AudioSystem& audio = AudioSystem::Get();
+    ASSERT_FALSE(audio.silent());
+    const AudioClip& a = *audio.FindClip("music_a");
+    const AudioClip& b = *audio.FindClip("music_b");
+    const AudioClip& effect = *audio.FindClip("half");
+    ASSERT_TRUE(a.decodedWhenPlayed());
+    EXPECT_FALSE(effect.decodedWhenPlayed());
+    EXPECT_EQ(a.heldSamples(), nullptr) << "nothing decoded before it plays";
+
+    AudioSource& first = NewSource("music_a", true);
+    AudioSource& second = NewSource("music_b", true);
+    AudioSource& sfx = NewSource("half", false);
+    first.Play();
+    sfx.Play();
+    Advance(0.1);
+    second.Play();
+    EXPECT_NE(a.heldSamples(), nullptr);
+    EXPECT_NE(b.heldSamples(), nullptr) << "both sound while they cross-fade";
+    first.Stop();
+    sfx.Stop();
+    EXPECT_EQ(a.heldSamples(), nullptr) << "the stopped track gives its samples back";
+    EXPECT_NE(b.heldSamples(), nullptr);
+    EXPECT_NE(effect.heldSamples(), nullptr) << "a short clip stays decoded";
+
+    second.Stop();
+    first.Play();
+    EXPECT_NE(a.heldSamples(), nullptr) << "decoded again to play again";
+    EXPECT_EQ(b.heldSamples(), nullptr);
+    EXPECT_EQ(audio.activeVoices(), 1);
+}
+
 // Templates name clips; an unknown one is an error naming the file.
 TEST_F(AudioTest, TemplatesNameClips) {
     StartEngine("dummy");
