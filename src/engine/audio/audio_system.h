@@ -2,9 +2,10 @@
 //
 // The AudioSystem opens the sound device on first use (SDL_mixer, 44.1 kHz stereo) and owns every
 // clip it has loaded. Clips are found by name ("Button" is "sounds/Button.ogg" of the assets) or by
-// asset path, decoded once (on a worker, clip_decoder.h) and kept until Close(). An AudioSource
-// component (audio_source.h) plays them: its clip, looping or once, and any number of overlapping
-// one-shots, each on a voice (a mixer channel) of its own.
+// asset path, decoded once (on a worker, clip_decoder.h) and kept until Close(); long music only
+// while a voice plays it (kDecodeWhenPlayedSeconds). An AudioSource component (audio_source.h)
+// plays them: its clip, looping or once, and any number of overlapping one-shots, each on a voice
+// (a mixer channel) of its own.
 //
 // Time. What a source reports (isPlaying, time) follows the engine's real time, not the device, so a
 // run on a simulated clock answers the same with or without a sound card. The global pause stops
