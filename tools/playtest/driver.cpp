@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/json_view.h"
 #include "engine/scene/log.h"
 #include "engine/stage/stage.h"
 #include "game/boot/boot.h"
@@ -25,6 +26,7 @@
 #include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
 #include "game/platform/app_manager.h"
+#include "game/platform/id_card.h"
 #include "game/platform/real_name.h"
 #include "game/platform/real_name_mgr.h"
 #include "game/platform/real_name_ui_page_id.h"
@@ -344,6 +346,16 @@ struct Driver::Session {
         return battle != nullptr && battle->mode == kTimedChallengeMode;
     }
 
+    static void CloseOpenPages() {
+        Morvane::UIMgr* ui = Morvane::UIMgr::Instance();
+        if (ui == nullptr) return;
+        std::vector<Morvane::UIPageId> open;
+        for (const auto& [id, page] : ui->Pages) {
+            if (page && page->object().activeInHierarchy()) open.push_back(id);
+        }
+        for (Morvane::UIPageId id : open) ui->Close(id);
+    }
+
     // As the debug console or the map would: "LoadLevel", with the pages that were open closed,
     // then frames until the board stands (built, started by its page, no rope end in the air).
     std::string Level(int index, int mode) {
@@ -360,13 +372,7 @@ struct Driver::Session {
         if (config == nullptr || config->GetLevelData(index, mode) == nullptr)
             return fmt::format("no level {} in mode {}", index, mode);
         // Closed first: a level in the scene already loaded opens its page within the broadcast.
-        if (Morvane::UIMgr* ui = Morvane::UIMgr::Instance()) {
-            std::vector<Morvane::UIPageId> open;
-            for (const auto& [id, page] : ui->Pages) {
-                if (page && page->object().activeInHierarchy()) open.push_back(id);
-            }
-            for (Morvane::UIPageId id : open) ui->Close(id);
-        }
+        CloseOpenPages();
         Messenger::Broadcast(Morvane::GameEvent::LOAD_LEVEL, index, mode);
         const Morvane::LevelMgr* level = Morvane::LevelMgr::Instance();
         const bool stood = RunUntil(
@@ -417,7 +423,28 @@ struct Driver::Session {
         if (!known || id == Morvane::UIPageId::None) return "no page " + name;
         Morvane::UIMgr* ui = Morvane::UIMgr::Instance();
         if (ui == nullptr) return "page " + name + " cannot open";
-        if (!OpenFilled(*ui, id) && ui->OpenDialog(id) == nullptr) return "page " + name + " cannot open";
+        if (id == Morvane::UIPageId::Store) return OpenStore(*ui);
+        if (const std::optional<std::string> filled = OpenFilled(*ui, id)) {
+            if (!filled->empty()) return *filled;
+        } else if (ui->OpenDialog(id) == nullptr) {
+            return "page " + name + " cannot open";
+        }
+        Frame();
+        return "";
+    }
+
+    // The dress store as the main page's dress button opens it: the scene of the player's level
+    // loads as the store's preview and the level flow opens the store in place of the battle page,
+    // so no page stands behind it.
+    std::string OpenStore(Morvane::UIMgr& ui) {
+        Morvane::LevelMgr* level = Morvane::LevelMgr::Instance();
+        Morvane::RecordMgr* record = Morvane::RecordMgr::Instance();
+        if (level == nullptr || record == nullptr) return "page Store cannot open";
+        CloseOpenPages();
+        level->LoadLevelForDress(record->Record().Level().levelNow);
+        constexpr double kLoadSeconds = 10;  // a scene load takes well under this
+        if (!RunUntil([&] { return Shown(ui.GetPage(Morvane::UIPageId::Store)); }, kLoadSeconds))
+            return "page Store did not open";
         Frame();
         return "";
     }
@@ -426,21 +453,66 @@ struct Driver::Session {
         return page != nullptr && page->object().activeInHierarchy();
     }
 
-    // The two dialogs that their openers fill show empty when opened bare, so they are filled here as
-    // the game's one caller of them does: the challenge pop-up, when the gold is short.
-    static bool OpenFilled(Morvane::UIMgr& ui, Morvane::UIPageId id) {
+    // Dialogs that show zeros when opened bare are opened here as the game's one caller of each
+    // opens them: the confirm and ad-offer dialogs as the challenge pop-up does when the gold is
+    // short, the challenge pop-up as the board does. Returns "" when opened, why not, or nothing for
+    // a page that opens bare.
+    static std::optional<std::string> OpenFilled(Morvane::UIMgr& ui, Morvane::UIPageId id) {
         using Morvane::LocText;
+        const std::string cannot = fmt::format("page {} cannot open", Morvane::PageName(id));
         switch (id) {
             case Morvane::UIPageId::CommonPop:
                 ui.CommonPop(LocText::idt_600MoreGold(), LocText::idt_common_button_ok(),
                              LocText::idt_common_button_cancel(), nullptr);
-                return Shown(ui.GetPage(id));
+                return Shown(ui.GetPage(id)) ? "" : cannot;
             case Morvane::UIPageId::AdPop:
                 ui.AdPop(LocText::idt_600MoreGold(), LocText::idt_GetItNow(), LocText::idt_GiveUp(), nullptr);
-                return Shown(ui.GetPage(id));
+                return Shown(ui.GetPage(id)) ? "" : cannot;
+            case Morvane::UIPageId::ChallengePop: {
+                // The board opens it when it stands for a challenge that the map has just unlocked,
+                // with the challenge's id on the blackboard, and clears the id after.
+                Morvane::GameConfigMgr* config = Morvane::GameConfigMgr::Instance();
+                if (config == nullptr || config->GetLevelDataChallenge(kFirstChallenge) == nullptr)
+                    return "no challenge data yet";
+                Morvane::BlackBoard::NewChallengeLevel = kFirstChallenge;
+                ui.OpenDialog(id);
+                Morvane::BlackBoard::NewChallengeLevel = 0;
+                return Shown(ui.GetPage(id)) ? "" : cannot;
+            }
             default:
-                return false;
+                return std::nullopt;
         }
+    }
+
+    // The first authored challenge, the one that winning level 10 unlocks.
+    static constexpr int kFirstChallenge = 1;
+
+    // Made-up people with a certified registration: a plausible name and an age in whole years.
+    struct MadeUpPerson {
+        const char* name;
+        int age;
+    };
+    static constexpr MadeUpPerson kAdult{"林晓雨", 28};
+    static constexpr MadeUpPerson kMinor{"周子涵", 15};
+
+    // Stores a certified registration of the person as a certification answer leaves it: the name
+    // and a made-up ID number in the record, the age and adult flag taken from the number by the
+    // game's date. The number (region, birth date, sequence, check character) must pass the game's
+    // own check. Returns why not, or "".
+    std::string Certify(Morvane::RealNameMgr& mgr, const MadeUpPerson& person) const {
+        constexpr std::string_view kRegion = "110105";  // its first two digits: a province code
+        constexpr std::string_view kSequence = "032";
+        const marrow::DateTime today = engine->clock().LocalNow();
+        // Born on 1 January, so the age is whole on any day of the year.
+        const std::string first17 =
+            fmt::format("{}{:04d}0101{}", kRegion, today.year - person.age, kSequence);
+        const std::optional<char> check = Morvane::IdCard::CheckChar(first17);
+        if (!check || !mgr.IsIDValid(first17 + *check)) return "the made-up ID number fails the game's check";
+        mgr.SetRealNameID(person.name, first17 + *check);
+        const Json answer = {{"code", 1}, {"data", "made-up-certification-token"}};
+        mgr.SaveRealNameInfo(marrow::JsonView(&answer));
+        if (mgr.age != person.age) return fmt::format("the registration reads as age {}", mgr.age);
+        return "";
     }
 
     static constexpr std::string_view kRealNamePrefix = "RealName.";
@@ -450,7 +522,18 @@ struct Driver::Session {
             if (paneName != name) continue;
             Morvane::RealNameMgr* mgr = Morvane::RealNameMgr::Instance();
             if (mgr == nullptr || !mgr->uiScript) return "the real-name UI cannot open";
+            using Pane = Morvane::RealNameUIPageId;
+            using Mgr = Morvane::RealNameMgr;
+            // The information pane as the settings page's real-name button opens it for a
+            // registered adult; the time-limit pane as the play-time gate shows it to a certified
+            // minor. Each sets the road that opened the UI, the button before and the gate after.
+            if (pane == Pane::Info || pane == Pane::TimeLimit) {
+                const std::string error = Certify(*mgr, pane == Pane::Info ? kAdult : kMinor);
+                if (!error.empty()) return error;
+            }
+            if (pane == Pane::Info) mgr->analyticsScene = std::string(Mgr::kSceneChange);
             mgr->OpenPage(pane);
+            if (pane == Pane::TimeLimit) mgr->analyticsScene = std::string(Mgr::kSceneChange);
             Frame();
             return "";
         }

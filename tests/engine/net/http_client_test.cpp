@@ -1,7 +1,11 @@
 // The HTTP client against servers on loopback: answers, failures, TLS and frame polling.
 #include "engine/net/http_client.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -23,6 +27,34 @@ void Drain(HttpClient& http) {
         std::this_thread::sleep_for(1ms);
     }
 }
+
+// A loopback port held by a socket that is bound but never listens, so a connection there is refused
+// and no other server (of this test or one running beside it) can be given the port meanwhile.
+class RefusingPort {
+public:
+    RefusingPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ADD_FAILURE() << "no loopback port to hold";
+            return;
+        }
+        port_ = ntohs(address.sin_port);
+    }
+    ~RefusingPort() {
+        if (socket_ >= 0) ::close(socket_);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int port() const { return port_; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
 
 HttpResponse Fetch(HttpClient& http, HttpRequest request) {
     std::optional<HttpResponse> got;
@@ -113,13 +145,7 @@ TEST(HttpClientTest, PollNeverWaitsForTheServer) {
 }
 
 TEST(HttpClientTest, FailuresWithoutAnAnswer) {
-    // A port that was just freed: nothing listens there.
-    int freePort = 0;
-    {
-        testing::LoopbackServer gone;
-        gone.Start();
-        freePort = gone.port();
-    }
+    const RefusingPort refusing;
     testing::LoopbackServer server;
     server.routes().Get("/silent", [](const httplib::Request&, httplib::Response& res) {
         std::this_thread::sleep_for(1500ms);
@@ -133,7 +159,7 @@ TEST(HttpClientTest, FailuresWithoutAnAnswer) {
         HttpFailure failure;
     };
     const Case cases[] = {
-        {"http://127.0.0.1:" + std::to_string(freePort) + "/", 5, HttpFailure::Refused},
+        {"http://127.0.0.1:" + std::to_string(refusing.port()) + "/", 5, HttpFailure::Refused},
         {base + "/silent", 0.3, HttpFailure::Timeout},
         {"http://no-such-host.invalid/", 5, HttpFailure::Resolve},
         {"ftp://127.0.0.1/", 5, HttpFailure::Other},  // only http and https are spoken

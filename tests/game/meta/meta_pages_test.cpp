@@ -1,4 +1,5 @@
 // The meta pages driven as a player drives them: through touches on the real game.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/scene/engine.h"
 #include "game/core/game_event.h"
@@ -206,6 +208,43 @@ TEST_F(MetaPagesTest, MapAtLevelOneOffersTheFirstLevel) {
     EXPECT_FALSE(MapMgr::Instance()->isAutoMoving);
     EXPECT_TRUE(HasControl(state, "paneStart/btnStart"));
     EXPECT_TRUE(state["problems"].empty()) << state["problems"].dump();
+}
+
+// The pages the driver opens for the contact sheet show what their caller gives them: the first
+// challenge's limits and gold, a registered adult's masked record, a certified minor's age, and
+// the dress store with no battle page behind it.
+TEST_F(MetaPagesTest, DriverOpensPagesWithTheDataOfTheirCaller) {
+    const LevelData* challenge = GameConfigMgr::Instance()->GetLevelDataChallenge(1);
+    ASSERT_NE(challenge, nullptr);
+    const struct {
+        std::string command;
+        std::vector<std::string> pages;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"open ChallengePop",
+         {"Battle", "ChallengePop"},
+         {fmt::format("+{}", challenge->reward), fmt::format("-{}", challenge->cost),
+          fmt::format("在{}步内解开所有绳子！", challenge->maxStep)}},
+        {"open RealName.Info", {"Battle"}, {"林**", "1101**********032X", "28"}},
+        {"open RealName.TimeLimit",
+         {"Battle"},
+         {"根据国家要求，您的实名信息为15岁，当前时段不允许进入游戏。"}},
+        {"open Store", {"Store"}, {"装扮"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Start();
+        Run("level 10 0");
+        Run(c.command);
+        const json state = State();
+        EXPECT_EQ(state["pages"], json(c.pages));
+        for (const std::string& text : c.texts) {
+            EXPECT_NE(std::find(state["texts"].begin(), state["texts"].end(), text), state["texts"].end())
+                << text << " not in " << state["texts"].dump();
+        }
+        EXPECT_TRUE(state["problems"].empty()) << state["problems"].dump();
+        EXPECT_EQ(BlackBoard::NewChallengeLevel, 0);
+    }
 }
 
 }  // namespace
