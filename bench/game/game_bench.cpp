@@ -4,7 +4,8 @@
 //   BoardLogic    a frame of game logic while a rope end is carried across a four-rope board
 //   Draw/...      a drawn frame (the draw alone, waited for) of the board, the map and the result
 //                 page, and a bare frame (a clear and one full-screen picture) to set them against
-//   Memory        resident memory once every screen has been shown
+//   Memory        resident memory once every screen has been shown (DUNMARROW_BENCH_SMAPS=<file>
+//                 copies the memory map, mapping by mapping, to that file at that moment)
 // A summary with the goals follows Google Benchmark's table.
 #include <benchmark/benchmark.h>
 
