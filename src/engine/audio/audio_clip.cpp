@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <chrono>
+
 #include "engine/audio/audio_system.h"
 #include "engine/scene/log.h"
 
@@ -46,8 +48,19 @@ Mix_Chunk* AudioClip::samples() const {
     return samples_;
 }
 
+void AudioClip::BeginDecoding() const {
+    if (decoder_ == nullptr) return;
+    pending_ = decoder_->Decode(file_);
+    decoder_ = nullptr;
+}
+
+bool AudioClip::ready() const {
+    if (decoder_ != nullptr) return false;
+    return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void AudioClip::ReleaseSamples() const {
-    if (redecoder_ == nullptr) return;
+    if (redecoder_ == nullptr || !ready()) return;
     if (pending_.valid()) samples_ = pending_.get().samples;
     if (samples_ != nullptr) Mix_FreeChunk(samples_);
     samples_ = nullptr;

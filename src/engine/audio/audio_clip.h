@@ -40,10 +40,16 @@ public:
 
     // True for a clip decoded when played, whose samples can go while it does not sound.
     bool decodedWhenPlayed() const { return redecoder_ != nullptr; }
-    // The samples if they are decoded now, without decoding or waiting; nullptr otherwise.
+    // Starts decoding a clip decoded when played, if it is neither decoded nor on its way.
+    void BeginDecoding() const;
+    // True when samples() would not wait.
+    bool ready() const;
+    // The samples if they are decoded and taken now, without decoding or waiting; nullptr otherwise.
     const Mix_Chunk* heldSamples() const { return samples_; }
-    // Frees the samples of a clip decoded when played (nothing for others): the next samples()
-    // decodes the file again. No voice may be playing it.
+    // True while the clip has samples or is decoding them.
+    bool holdsSamples() const { return samples_ != nullptr || pending_.valid(); }
+    // Frees the samples of a clip decoded when played (nothing for others, nor while it decodes):
+    // the next samples() decodes the file again. No voice may be playing it.
     void ReleaseSamples() const;
 
 private:

@@ -34,9 +34,10 @@ namespace marrow {
 
 class Engine;
 
-// One sound started on the mixer; stale once that sound has ended or been stopped.
+// One sound started on the mixer; stale once that sound has ended or been stopped. Music that is
+// still being decoded starts a few frames late: its voice has no channel until then.
 struct Voice {
-    int channel = -1;  // -1: nothing sounds (silent mode, or no free channel)
+    int channel = -1;  // -1: nothing sounds (silent mode, no free channel, or not started yet)
     std::uint64_t serial = 0;
 };
 
@@ -49,7 +50,8 @@ public:
     static constexpr int kFullVolume = 128;     // the mixer's volume scale
     // Clips longer than this (s) are decoded when played, not at load, and freed once no voice plays
     // them: 38 s of music decoded is 6.7 MB, and the game plays one track of three at a time (two
-    // while they cross-fade). Decoding one takes some 40 ms.
+    // while they cross-fade). Decoding one takes 40 to 130 ms, on the decoder's worker: the voice
+    // starts at the first frame after that, and nothing waits for it.
     static constexpr double kDecodeWhenPlayedSeconds = 10;
 
     // The system, opening the device on first use.
@@ -88,8 +90,21 @@ public:
     int activeVoices() const;
 
 private:
+    // A voice of music whose samples are still being decoded.
+    struct Waiting {
+        std::uint64_t serial;
+        const AudioClip* clip;
+        bool loop;
+        float volume;
+    };
+
     AudioSystem();
-    bool Current(const Voice& voice) const;
+    // The channel that plays the voice now, or -1.
+    int ChannelOf(const Voice& voice) const;
+    // Puts a voice on a free channel (muted and paused while the global pause lasts).
+    int Play(const AudioClip& clip, bool loop, float volume, std::uint64_t serial);
+    // Each frame: starts the waiting voices whose samples are ready.
+    void StartWaiting();
     void FollowEngine();
     void EngineGone();
     int FreeChannel();
@@ -104,7 +119,9 @@ private:
     const Engine* engine_ = nullptr;
     std::uint64_t nextSerial_ = 1;
     std::vector<std::uint64_t> channelSerial_;
-    std::unique_ptr<ClipDecoder> decoder_;                                  // while the device is open
+    std::vector<Waiting> waiting_;
+    std::vector<const AudioClip*> abandoned_;  // decoding for voices stopped before they started
+    std::unique_ptr<ClipDecoder> decoder_;     // while the device is open
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;  // by resolved file
     std::map<std::string, const AudioClip*, std::less<>> byRequest_;        // by name or path asked
 };

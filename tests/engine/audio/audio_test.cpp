@@ -188,9 +188,10 @@ TEST_F(AudioTest, OneShotsOverlapAndEndWithTheirSource) {
     EXPECT_FALSE(audio.paused()) << "the next game starts unpaused";
 }
 
-// Long music holds its samples only while a voice plays it: two while they cross-fade, one after,
-// and a stopped track plays again from its file. Short clips keep theirs.
-TEST_F(AudioTest, LongMusicHoldsSamplesOnlyWhilePlayed) {
+// Long music decodes on the worker and starts at the first frame after, with the volume it was
+// last given; it holds its samples only while a voice plays it: two while they cross-fade, one
+// after. A track stopped before it started never sounds. Short clips keep their samples.
+TEST_F(AudioTest, LongMusicStartsWhenDecodedAndHoldsSamplesOnlyWhilePlayed) {
     const double longSeconds = AudioSystem::kDecodeWhenPlayedSeconds + 1;
     WriteTone(folder_ / "sounds" / "music_a.wav", longSeconds, 330);
     WriteTone(folder_ / "sounds" / "music_b.wav", longSeconds, 550);
@@ -202,28 +203,46 @@ TEST_F(AudioTest, LongMusicHoldsSamplesOnlyWhilePlayed) {
     const AudioClip& effect = *audio.FindClip("half");
     ASSERT_TRUE(a.decodedWhenPlayed());
     EXPECT_FALSE(effect.decodedWhenPlayed());
-    EXPECT_EQ(a.heldSamples(), nullptr) << "nothing decoded before it plays";
+    EXPECT_FALSE(a.holdsSamples()) << "nothing decoded before it plays";
+    // Frames of game time while the worker decodes in real time.
+    const auto stepUntil = [&](int voices) {
+        for (int i = 0; i < 400 && audio.activeVoices() != voices; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Advance(0.05);
+        }
+        return audio.activeVoices() == voices;
+    };
 
     AudioSource& first = NewSource("music_a", true);
     AudioSource& second = NewSource("music_b", true);
-    AudioSource& sfx = NewSource("half", false);
+    AudioSource& sfx = NewSource("half", true);
     first.Play();
     sfx.Play();
-    Advance(0.1);
+    EXPECT_EQ(audio.activeVoices(), 1) << "the effect at once, the music once decoded";
+    ASSERT_TRUE(stepUntil(2));
     second.Play();
+    ASSERT_TRUE(stepUntil(3));
     EXPECT_NE(a.heldSamples(), nullptr);
     EXPECT_NE(b.heldSamples(), nullptr) << "both sound while they cross-fade";
     first.Stop();
     sfx.Stop();
-    EXPECT_EQ(a.heldSamples(), nullptr) << "the stopped track gives its samples back";
+    EXPECT_FALSE(a.holdsSamples()) << "the stopped track gives its samples back";
     EXPECT_NE(b.heldSamples(), nullptr);
     EXPECT_NE(effect.heldSamples(), nullptr) << "a short clip stays decoded";
 
     second.Stop();
     first.Play();
-    EXPECT_NE(a.heldSamples(), nullptr) << "decoded again to play again";
-    EXPECT_EQ(b.heldSamples(), nullptr);
-    EXPECT_EQ(audio.activeVoices(), 1);
+    first.Stop();
+    for (int i = 0; i < 400 && a.holdsSamples(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Advance(0.05);
+    }
+    EXPECT_FALSE(a.holdsSamples()) << "decoded for a voice that was stopped meanwhile: freed";
+    EXPECT_EQ(audio.activeVoices(), 0) << "stopped before it started: never sounds";
+    EXPECT_FALSE(b.holdsSamples());
+    first.Play();
+    EXPECT_TRUE(stepUntil(1)) << "decoded again to play again";
+    EXPECT_TRUE(first.isPlaying());
 }
 
 // Templates name clips; an unknown one is an error naming the file.
