@@ -263,13 +263,22 @@ struct Driver::Session {
                 rope["post"] = info->startPedIndex + 1;
                 rope["state"] = kStates[static_cast<int>(info->state)];
                 Json points = Json::array();
+                // Where a finger can touch the rope: a quarter of the way from its end, below the
+                // crossings, which mostly lie half way up.
+                Json screen = nullptr;
                 const marrow::RopeComponent* component =
                     r < board->ropes.size() ? board->ropes[r].get() : nullptr;
                 if (component != nullptr && component->loaded() && component->object().activeInHierarchy()) {
-                    for (const glm::vec3& p : component->Positions())
+                    const auto& positions = component->Positions();
+                    for (const glm::vec3& p : positions)
                         points.push_back({Round3(p.x), Round3(p.y), Round3(p.z)});
+                    if (!positions.empty()) {
+                        if (const auto at = ScreenOf(positions[positions.size() / 4]))
+                            screen = Json::array({std::lround(at->x), std::lround(at->y)});
+                    }
                 }
                 rope["points"] = points;
+                rope["screen"] = screen;
                 ropes.push_back(rope);
             }
         }
