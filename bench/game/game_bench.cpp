@@ -4,12 +4,14 @@
 //   BoardLogic    a frame of game logic while a rope end is carried across a four-rope board
 //   Draw/...      a drawn frame (the draw alone, waited for) of the board, the map and the result
 //                 page, and a bare frame (a clear and one full-screen picture) to set them against
-//   Memory        resident memory once every screen has been shown
+//   Memory        resident memory once every screen has been shown (DUNMARROW_BENCH_SMAPS=<file>
+//                 copies the memory map, mapping by mapping, to that file at that moment)
 // A summary with the goals follows Google Benchmark's table.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -60,6 +62,16 @@ double ResidentMegabytes(const char* field) {
         if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024;
     }
     return 0;
+}
+
+// With DUNMARROW_BENCH_SMAPS set to a file name, the process's memory map by mapping (with what each
+// mapping holds resident) is copied there where resident memory is read, to see where it goes.
+void KeepMemoryMap() {
+    const char* file = std::getenv("DUNMARROW_BENCH_SMAPS");
+    if (file == nullptr) return;
+    std::ifstream in("/proc/self/smaps");
+    std::ofstream out(file);
+    out << in.rdbuf();
 }
 
 struct Figure {
@@ -278,6 +290,7 @@ int main(int argc, char** argv) {
                                      if (g_game) {
                                          resident = ResidentMegabytes("VmRSS:");
                                          peak = ResidentMegabytes("VmHWM:");
+                                         KeepMemoryMap();
                                          g_game.reset();
                                      }
                                      DrawBare(state);

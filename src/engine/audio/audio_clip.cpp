@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <chrono>
+
 #include "engine/audio/audio_system.h"
 #include "engine/scene/log.h"
 
@@ -24,6 +26,7 @@ AudioClip::AudioClip(std::string name, std::string path, double length, ClipDeco
       length_(length),
       samples_(nullptr),
       decoder_(&decoder),
+      redecoder_(&decoder),
       file_(std::move(file)) {}
 
 AudioClip::~AudioClip() {
@@ -43,6 +46,25 @@ Mix_Chunk* AudioClip::samples() const {
             LogError("audio: {} could not be decoded ({})", path_, decoded.error);
     }
     return samples_;
+}
+
+void AudioClip::BeginDecoding() const {
+    if (decoder_ == nullptr) return;
+    pending_ = decoder_->Decode(file_);
+    decoder_ = nullptr;
+}
+
+bool AudioClip::ready() const {
+    if (decoder_ != nullptr) return false;
+    return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void AudioClip::ReleaseSamples() const {
+    if (redecoder_ == nullptr || !ready()) return;
+    if (pending_.valid()) samples_ = pending_.get().samples;
+    if (samples_ != nullptr) Mix_FreeChunk(samples_);
+    samples_ = nullptr;
+    decoder_ = redecoder_;
 }
 
 void FieldReader<const AudioClip*>::Read(JsonView value, const AudioClip*& out, LoadContext& ctx) {

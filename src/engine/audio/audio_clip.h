@@ -22,9 +22,9 @@ public:
     AudioClip(std::string name, std::string path, double length, Mix_Chunk* samples);
     // Samples still being decoded.
     AudioClip(std::string name, std::string path, double length, std::future<DecodedClip> samples);
-    // Samples that the decoder makes from the file when they are first asked for (long music, which
-    // would hold megabytes from start-up on whether it plays or not). The decoder outlives the clip's
-    // use.
+    // Samples that the decoder makes from the file when they are asked for (long music, which would
+    // hold megabytes from start-up on whether it plays or not), and that go again once it stops
+    // (ReleaseSamples). The decoder outlives the clip's use.
     AudioClip(std::string name, std::string path, double length, ClipDecoder& decoder, std::string file);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
@@ -38,13 +38,28 @@ public:
     // the file could not be decoded.
     Mix_Chunk* samples() const;
 
+    // True for a clip decoded when played, whose samples can go while it does not sound.
+    bool decodedWhenPlayed() const { return redecoder_ != nullptr; }
+    // Starts decoding a clip decoded when played, if it is neither decoded nor on its way.
+    void BeginDecoding() const;
+    // True when samples() would not wait.
+    bool ready() const;
+    // The samples if they are decoded and taken now, without decoding or waiting; nullptr otherwise.
+    const Mix_Chunk* heldSamples() const { return samples_; }
+    // True while the clip has samples or is decoding them.
+    bool holdsSamples() const { return samples_ != nullptr || pending_.valid(); }
+    // Frees the samples of a clip decoded when played (nothing for others, nor while it decodes):
+    // the next samples() decodes the file again. No voice may be playing it.
+    void ReleaseSamples() const;
+
 private:
     std::string name_;
     std::string path_;
     double length_;
     mutable std::future<DecodedClip> pending_;
     mutable Mix_Chunk* samples_;              // owned
-    mutable ClipDecoder* decoder_ = nullptr;  // set while decoding waits for the first use
+    mutable ClipDecoder* decoder_ = nullptr;  // set while decoding waits for the next use
+    ClipDecoder* redecoder_ = nullptr;        // set for a clip decoded when played
     std::string file_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/audio/clip_info.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
+#include "engine/scene/memory.h"
 
 namespace marrow {
 namespace {
@@ -138,11 +139,15 @@ double AudioSystem::Now() {
 }
 
 // Ties the audio clock to the engine now running; when that engine shuts down, every voice stops and
-// the pause is lifted, so the next engine (a new game in the same process) starts clean.
+// the pause is lifted, so the next engine (a new game in the same process) starts clean. Each of its
+// frames starts the music that has been decoded meanwhile.
 void AudioSystem::FollowEngine() {
     if (engine_ != nullptr || !Engine::Exists()) return;
     Engine& engine = Engine::Current();
     engine_ = &engine;
+    engine.AddLateSystem([] {
+        if (AudioSystem* system = AudioSystem::IfOpen()) system->StartWaiting();
+    });
     engine.AtShutdown([] {
         if (AudioSystem* system = AudioSystem::IfOpen()) system->EngineGone();
     });
@@ -153,6 +158,8 @@ void AudioSystem::EngineGone() {
         Mix_HaltChannel(-1);
         Mix_Resume(-1);
     }
+    waiting_.clear();
+    abandoned_.clear();
     paused_ = false;
     pausedAt_ = pausedTotal_ = 0;
     engine_ = nullptr;
@@ -173,37 +180,100 @@ int AudioSystem::FreeChannel() {
 Voice AudioSystem::Start(const AudioClip& clip, bool loop, float volume) {
     FollowEngine();
     Voice voice{-1, nextSerial_++};
-    if (silent_ || clip.samples() == nullptr) return voice;
+    if (silent_) return voice;
+    if (clip.decodedWhenPlayed()) {
+        // The music that has stopped goes before the next is decoded, so two tracks are held only
+        // while they both sound.
+        ReleaseIdleSamples(&clip);
+        if (!clip.ready()) {
+            clip.BeginDecoding();
+            waiting_.push_back({voice.serial, &clip, loop, volume});
+            return voice;
+        }
+    }
+    voice.channel = Play(clip, loop, volume, voice.serial);
+    return voice;
+}
+
+int AudioSystem::Play(const AudioClip& clip, bool loop, float volume, std::uint64_t serial) {
+    if (clip.samples() == nullptr) return -1;
     const int channel = FreeChannel();
     // While paused, start the channel muted and pause it before it is heard; a voice started now
     // sounds once the pause ends.
     if (paused_) Mix_Volume(channel, 0);
     if (Mix_PlayChannel(channel, clip.samples(), loop ? -1 : 0) < 0) {
         LogWarning("audio: {} did not start ({})", clip.name(), Mix_GetError());
-        return voice;
+        return -1;
     }
     if (paused_) Mix_Pause(channel);
     Mix_Volume(channel, MixerVolume(volume));
-    voice.channel = channel;
-    channelSerial_[static_cast<std::size_t>(channel)] = voice.serial;
-    return voice;
+    channelSerial_[static_cast<std::size_t>(channel)] = serial;
+    return channel;
 }
 
-bool AudioSystem::Current(const Voice& voice) const {
-    return !silent_ && voice.channel >= 0 &&
-           static_cast<std::size_t>(voice.channel) < channelSerial_.size() &&
-           channelSerial_[static_cast<std::size_t>(voice.channel)] == voice.serial &&
-           Mix_Playing(voice.channel) != 0;
+void AudioSystem::StartWaiting() {
+    if (waiting_.empty() && abandoned_.empty()) return;
+    std::vector<Waiting> ready;
+    std::erase_if(waiting_, [&ready](const Waiting& w) {
+        if (!w.clip->ready()) return false;
+        ready.push_back(w);
+        return true;
+    });
+    for (const Waiting& w : ready) Play(*w.clip, w.loop, w.volume, w.serial);
+    // A track stopped before it started is freed once its decoding is over.
+    if (std::erase_if(abandoned_, [](const AudioClip* clip) { return clip->ready(); }) > 0)
+        ReleaseIdleSamples(nullptr);
+}
+
+int AudioSystem::ChannelOf(const Voice& voice) const {
+    if (silent_ || voice.serial == 0) return -1;
+    // The voice's channel, or the one it was given when it started late.
+    const auto plays = [&](int channel) {
+        return channel >= 0 && static_cast<std::size_t>(channel) < channelSerial_.size() &&
+               channelSerial_[static_cast<std::size_t>(channel)] == voice.serial && Mix_Playing(channel) != 0;
+    };
+    if (plays(voice.channel)) return voice.channel;
+    for (int channel = 0; channel < static_cast<int>(channelSerial_.size()); ++channel)
+        if (plays(channel)) return channel;
+    return -1;
 }
 
 void AudioSystem::SetVolume(const Voice& voice, float volume) {
-    if (Current(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
+    for (Waiting& w : waiting_)
+        if (w.serial == voice.serial) w.volume = volume;
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
 
 void AudioSystem::Stop(const Voice& voice) {
-    if (!Current(voice)) return;
-    Mix_HaltChannel(voice.channel);
-    channelSerial_[static_cast<std::size_t>(voice.channel)] = 0;
+    std::erase_if(waiting_, [&](const Waiting& w) {
+        if (w.serial != voice.serial) return false;
+        abandoned_.push_back(w.clip);
+        return true;
+    });
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    channelSerial_[static_cast<std::size_t>(channel)] = 0;
+    ReleaseIdleSamples(nullptr);
+}
+
+void AudioSystem::ReleaseIdleSamples(const AudioClip* keep) {
+    bool released = false;
+    for (const auto& [file, clip] : clips_) {
+        if (clip.get() == keep || !clip->decodedWhenPlayed() || !clip->holdsSamples() || !clip->ready())
+            continue;
+        const bool awaited = std::any_of(waiting_.begin(), waiting_.end(),
+                                         [&](const Waiting& w) { return w.clip == clip.get(); });
+        bool sounding = false;
+        for (int channel = 0; channel < static_cast<int>(channelSerial_.size()) && !sounding; ++channel)
+            sounding = Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == clip->heldSamples();
+        if (awaited || sounding) continue;
+        clip->ReleaseSamples();
+        released = true;
+    }
+    // Megabytes of samples: give them back at once rather than at the next scene load.
+    if (released) ReleaseFreeMemory();
 }
 
 int AudioSystem::activeVoices() const {

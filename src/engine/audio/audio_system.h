@@ -2,9 +2,10 @@
 //
 // The AudioSystem opens the sound device on first use (SDL_mixer, 44.1 kHz stereo) and owns every
 // clip it has loaded. Clips are found by name ("Button" is "sounds/Button.ogg" of the assets) or by
-// asset path, decoded once (on a worker, clip_decoder.h) and kept until Close(). An AudioSource
-// component (audio_source.h) plays them: its clip, looping or once, and any number of overlapping
-// one-shots, each on a voice (a mixer channel) of its own.
+// asset path, decoded once (on a worker, clip_decoder.h) and kept until Close(); long music only
+// while a voice plays it (kDecodeWhenPlayedSeconds). An AudioSource component (audio_source.h)
+// plays them: its clip, looping or once, and any number of overlapping one-shots, each on a voice
+// (a mixer channel) of its own.
 //
 // Time. What a source reports (isPlaying, time) follows the engine's real time, not the device, so a
 // run on a simulated clock answers the same with or without a sound card. The global pause stops
@@ -33,9 +34,10 @@ namespace marrow {
 
 class Engine;
 
-// One sound started on the mixer; stale once that sound has ended or been stopped.
+// One sound started on the mixer; stale once that sound has ended or been stopped. Music that is
+// still being decoded starts a few frames late: its voice has no channel until then.
 struct Voice {
-    int channel = -1;  // -1: nothing sounds (silent mode, or no free channel)
+    int channel = -1;  // -1: nothing sounds (silent mode, no free channel, or not started yet)
     std::uint64_t serial = 0;
 };
 
@@ -46,8 +48,10 @@ public:
     static constexpr int kBufferFrames = 1024;  // device buffer: 23 ms of latency
     static constexpr int kInitialVoices = 32;   // grows when every channel is busy
     static constexpr int kFullVolume = 128;     // the mixer's volume scale
-    // Clips longer than this (s) are decoded when first played, not at load: 38 s of music decoded
-    // is 6.7 MB, and most of a run plays one track of three. Decoding one takes some 40 ms.
+    // Clips longer than this (s) are decoded when played, not at load, and freed once no voice plays
+    // them: 38 s of music decoded is 6.7 MB, and the game plays one track of three at a time (two
+    // while they cross-fade). Decoding one takes 40 to 130 ms, on the decoder's worker: the voice
+    // starts at the first frame after that, and nothing waits for it.
     static constexpr double kDecodeWhenPlayedSeconds = 10;
 
     // The system, opening the device on first use.
@@ -86,11 +90,26 @@ public:
     int activeVoices() const;
 
 private:
+    // A voice of music whose samples are still being decoded.
+    struct Waiting {
+        std::uint64_t serial;
+        const AudioClip* clip;
+        bool loop;
+        float volume;
+    };
+
     AudioSystem();
-    bool Current(const Voice& voice) const;
+    // The channel that plays the voice now, or -1.
+    int ChannelOf(const Voice& voice) const;
+    // Puts a voice on a free channel (muted and paused while the global pause lasts).
+    int Play(const AudioClip& clip, bool loop, float volume, std::uint64_t serial);
+    // Each frame: starts the waiting voices whose samples are ready.
+    void StartWaiting();
     void FollowEngine();
     void EngineGone();
     int FreeChannel();
+    // Frees the samples of clips decoded when played that no voice plays now, but those of `keep`.
+    void ReleaseIdleSamples(const AudioClip* keep);
     double EngineTime() const;
 
     bool silent_ = true;
@@ -100,7 +119,9 @@ private:
     const Engine* engine_ = nullptr;
     std::uint64_t nextSerial_ = 1;
     std::vector<std::uint64_t> channelSerial_;
-    std::unique_ptr<ClipDecoder> decoder_;                                  // while the device is open
+    std::vector<Waiting> waiting_;
+    std::vector<const AudioClip*> abandoned_;  // decoding for voices stopped before they started
+    std::unique_ptr<ClipDecoder> decoder_;     // while the device is open
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;  // by resolved file
     std::map<std::string, const AudioClip*, std::less<>> byRequest_;        // by name or path asked
 };

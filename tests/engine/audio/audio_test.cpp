@@ -188,6 +188,63 @@ TEST_F(AudioTest, OneShotsOverlapAndEndWithTheirSource) {
     EXPECT_FALSE(audio.paused()) << "the next game starts unpaused";
 }
 
+// Long music decodes on the worker and starts at the first frame after, with the volume it was
+// last given; it holds its samples only while a voice plays it: two while they cross-fade, one
+// after. A track stopped before it started never sounds. Short clips keep their samples.
+TEST_F(AudioTest, LongMusicStartsWhenDecodedAndHoldsSamplesOnlyWhilePlayed) {
+    const double longSeconds = AudioSystem::kDecodeWhenPlayedSeconds + 1;
+    WriteTone(folder_ / "sounds" / "music_a.wav", longSeconds, 330);
+    WriteTone(folder_ / "sounds" / "music_b.wav", longSeconds, 550);
+    StartEngine("dummy");
+    AudioSystem& audio = AudioSystem::Get();
+    ASSERT_FALSE(audio.silent());
+    const AudioClip& a = *audio.FindClip("music_a");
+    const AudioClip& b = *audio.FindClip("music_b");
+    const AudioClip& effect = *audio.FindClip("half");
+    ASSERT_TRUE(a.decodedWhenPlayed());
+    EXPECT_FALSE(effect.decodedWhenPlayed());
+    EXPECT_FALSE(a.holdsSamples()) << "nothing decoded before it plays";
+    // Frames of game time while the worker decodes in real time.
+    const auto stepUntil = [&](int voices) {
+        for (int i = 0; i < 400 && audio.activeVoices() != voices; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Advance(0.05);
+        }
+        return audio.activeVoices() == voices;
+    };
+
+    AudioSource& first = NewSource("music_a", true);
+    AudioSource& second = NewSource("music_b", true);
+    AudioSource& sfx = NewSource("half", true);
+    first.Play();
+    sfx.Play();
+    EXPECT_EQ(audio.activeVoices(), 1) << "the effect at once, the music once decoded";
+    ASSERT_TRUE(stepUntil(2));
+    second.Play();
+    ASSERT_TRUE(stepUntil(3));
+    EXPECT_NE(a.heldSamples(), nullptr);
+    EXPECT_NE(b.heldSamples(), nullptr) << "both sound while they cross-fade";
+    first.Stop();
+    sfx.Stop();
+    EXPECT_FALSE(a.holdsSamples()) << "the stopped track gives its samples back";
+    EXPECT_NE(b.heldSamples(), nullptr);
+    EXPECT_NE(effect.heldSamples(), nullptr) << "a short clip stays decoded";
+
+    second.Stop();
+    first.Play();
+    first.Stop();
+    for (int i = 0; i < 400 && a.holdsSamples(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Advance(0.05);
+    }
+    EXPECT_FALSE(a.holdsSamples()) << "decoded for a voice that was stopped meanwhile: freed";
+    EXPECT_EQ(audio.activeVoices(), 0) << "stopped before it started: never sounds";
+    EXPECT_FALSE(b.holdsSamples());
+    first.Play();
+    EXPECT_TRUE(stepUntil(1)) << "decoded again to play again";
+    EXPECT_TRUE(first.isPlaying());
+}
+
 // Templates name clips; an unknown one is an error naming the file.
 TEST_F(AudioTest, TemplatesNameClips) {
     StartEngine("dummy");

@@ -42,15 +42,24 @@ TEST_F(Drawing, LitSphereIsRoundOutlinedAndShadowed) {
     EXPECT_GT(Lightness(frame->GetPixel(10, 190)), 0.99f);
 }
 
+// The frame has depth with multisampling and without (where the frame keeps a depth buffer of its
+// own).
 TEST_F(Drawing, NearerShapeCoversFartherOne) {
-    AddCamera();
-    AddShape(Mesh::Cube(), Lit({1, 0, 0, 1}, 0, 0), {0, 0, 6}, 1.0f);
-    AddShape(Mesh::Cube(), Lit({0, 0, 1, 1}, 0, 0), {0, 0, 5}, 0.5f);
-    const auto frame = Frame();
-    const glm::vec4 centre = frame->GetPixel(100, 100);
-    EXPECT_GT(centre.z, centre.x);
-    const glm::vec4 edge = frame->GetPixel(60, 100);
-    EXPECT_GT(edge.x, edge.z);
+    for (int samples : {4, 0}) {
+        for (bool nearerFirst : {false, true}) {
+            Restart(samples);
+            AddCamera();
+            const auto addNearer = [&] { AddShape(Mesh::Cube(), Lit({0, 0, 1, 1}, 0, 0), {0, 0, 5}, 0.5f); };
+            if (nearerFirst) addNearer();
+            AddShape(Mesh::Cube(), Lit({1, 0, 0, 1}, 0, 0), {0, 0, 6}, 1.0f);
+            if (!nearerFirst) addNearer();
+            const auto frame = Frame();
+            const glm::vec4 centre = frame->GetPixel(100, 100);
+            EXPECT_GT(centre.z, centre.x) << samples << " samples, nearer first: " << nearerFirst;
+            const glm::vec4 edge = frame->GetPixel(60, 100);
+            EXPECT_GT(edge.x, edge.z) << samples << " samples, nearer first: " << nearerFirst;
+        }
+    }
 }
 
 // Blended shapes of one texture join into one draw call only where no shape drawn between them

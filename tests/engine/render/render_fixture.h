@@ -29,7 +29,7 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    void Start(bool graphics) {
+    void Start(bool graphics, int samples = 4) {
         folder = std::filesystem::temp_directory_path() /
                  ("marrow-render-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -38,9 +38,17 @@ protected:
         HeadlessHost::Options options;
         options.size = kSize;
         options.graphics = graphics;
+        options.samples = samples;
         host = std::make_unique<HeadlessHost>(options);
         engine = std::make_unique<Engine>(host->clock(), 1, Assets({folder}));
         engine->NewScene("test");
+    }
+
+    // Starts over with a host whose frame has that many samples (0: no multisampling).
+    void Restart(int samples) {
+        engine.reset();
+        host.reset();
+        Start(true, samples);
     }
 
     void Step(double seconds = 1.0 / 60) {
