@@ -70,14 +70,10 @@ void Engine::Step() {
     time_ += delta_;
 
     RunStarts();
-    for (std::size_t i = 0; i < systems_.size(); ++i) {
-        if (!systems_[i].late) systems_[i].step();
-    }
+    RunSystems(false);
     RunUpdates();
     RunRoutines();
-    for (std::size_t i = 0; i < systems_.size(); ++i) {
-        if (systems_[i].late) systems_[i].step();
-    }
+    RunSystems(true);
     StepLoads();
     ReleaseDestroyed();
     if (scenesReplaced_) {
@@ -114,6 +110,15 @@ void Engine::RunUpdates() {
         if (!c->hasUpdate_ && i < updates_.size() && updates_[i] == c) updates_[i] = nullptr;
     }
     std::erase(updates_, nullptr);
+}
+
+void Engine::RunSystems(bool late) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i].late != late) continue;
+        // Run from a copy: a step may add or remove systems, which moves or frees the list's own.
+        const std::function<void()> step = systems_[i].step;
+        step();
+    }
 }
 
 int Engine::AddEarlySystem(std::function<void()> step) {

@@ -116,7 +116,8 @@ public:
     // Calls a message handler on the named object's components; false when nothing took it.
     bool SendMessage(std::string_view objectName, std::string_view method, const std::any& argument = {});
 
-    // Systems run every frame before (early) or after (late) the components' Update.
+    // Systems run every frame before (early) or after (late) the components' Update. A step may add
+    // or remove systems; one added runs from that frame on.
     int AddEarlySystem(std::function<void()> step);
     int AddLateSystem(std::function<void()> step);
     void RemoveSystem(int id);
@@ -155,6 +156,7 @@ private:
     bool StepChild(std::coroutine_handle<Routine::promise_type> handle);
     void RunRoutines();
     void RunUpdates();
+    void RunSystems(bool late);  // the early or the late steps, in the order they were added
     void RunStarts();
     void StepLoads();
     void ActivateLoaded(SceneLoad& load);

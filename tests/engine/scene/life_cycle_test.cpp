@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/engine.h"
 #include "engine/scene/recorder.h"
 #include "support/test_engine.h"
@@ -124,4 +127,30 @@ TEST_F(LifeCycleTest, ReparentingUnderAHiddenParentDisables) {
 }
 
 }  // namespace
+
+// A system's step may add systems (the audio system adds its own the first time it sounds) and
+// remove itself, while the engine walks the list that holds it.
+TEST_F(LifeCycleTest, ASystemMayAddAndRemoveSystemsFromItsOwnStep) {
+    Lines& journal = Journal();
+    int self = 0;
+    // Captures larger than a function's own buffer, so a step moved away under itself reads freed memory.
+    const std::array<std::string, 4> words{"early", "late", "added", "again"};
+    self = t.engine->AddEarlySystem([&, words] {
+        for (int i = 0; i < 32; ++i)
+            t.engine->AddLateSystem([&journal, words] { journal.push_back(words[2]); });
+        t.engine->RemoveSystem(self);
+        journal.push_back(words[0]);
+    });
+    t.engine->AddLateSystem([&journal, words] { journal.push_back(words[1]); });
+    t.Frame();
+    ASSERT_EQ(journal.size(), 34U);
+    EXPECT_EQ(journal.front(), "early");
+    EXPECT_EQ(journal[1], "late");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "added"), 32);
+    journal.clear();
+    t.Frame();  // the early step removed itself; the others go on
+    EXPECT_EQ(journal.size(), 33U);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "early"), 0);
+}
+
 }  // namespace marrow::testing
