@@ -263,8 +263,9 @@ void AudioSystem::ReleaseIdleSamples(const AudioClip* keep) {
     for (const auto& [file, clip] : clips_) {
         if (clip.get() == keep || !clip->decodedWhenPlayed() || !clip->holdsSamples() || !clip->ready())
             continue;
+        const AudioClip* held = clip.get();  // a structured binding is not captured by every compiler
         const bool awaited = std::any_of(waiting_.begin(), waiting_.end(),
-                                         [&](const Waiting& w) { return w.clip == clip.get(); });
+                                         [held](const Waiting& w) { return w.clip == held; });
         bool sounding = false;
         for (int channel = 0; channel < static_cast<int>(channelSerial_.size()) && !sounding; ++channel)
             sounding = Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == clip->heldSamples();
