@@ -1,7 +1,7 @@
 // The offscreen frame the renderer draws into: a multisampled colour and depth-stencil pair when
 // multisampling is on, resolved into a single-sampled colour texture; or, without multisampling,
-// that texture with a depth-stencil of its own. Made, and remade on a change of size, before a frame is
-// drawn.
+// that texture with a depth-stencil of its own. Made, and remade on a change of size, before a
+// frame is drawn.
 #pragma once
 
 #include <GLES3/gl3.h>
