@@ -24,7 +24,7 @@ AnimationSystem* AnimationSystem::Find() {
 }
 
 AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
-    systemId_ = engine.AddLateSystem([this] { Step(); });
+    systemId_ = engine.AddLateSystem(LatePhase::Animation, [this] { Step(); });
     engine.AtShutdown([] { g_animation.reset(); });
 }
 

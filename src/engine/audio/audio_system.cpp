@@ -145,7 +145,7 @@ void AudioSystem::FollowEngine() {
     if (engine_ != nullptr || !Engine::Exists()) return;
     Engine& engine = Engine::Current();
     engine_ = &engine;
-    engine.AddLateSystem([] {
+    engine.AddLateSystem(LatePhase::Audio, [] {
         if (AudioSystem* system = AudioSystem::IfOpen()) system->StartWaiting();
     });
     engine.AtShutdown([] {

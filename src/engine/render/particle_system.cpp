@@ -129,7 +129,7 @@ void ParticleSystem::Awake() {
     if (!systems.installed && Engine::Exists()) {
         systems.installed = true;
         Engine& engine = Engine::Current();
-        engine.AddLateSystem(&ParticleSystem::StepAll);
+        engine.AddLateSystem(LatePhase::Particles, &ParticleSystem::StepAll);
         engine.AtShutdown([] {
             TheSystems().installed = false;
             TheSystems().nextSeed = 1;

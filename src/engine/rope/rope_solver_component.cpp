@@ -33,7 +33,7 @@ void RopeSolverComponent::Awake() {
     settings.damping = damping;
     settings.substeps = std::max(substeps, 1);
     solver_->SetSettings(settings);
-    systemId_ = Engine::Current().AddLateSystem([this] {
+    systemId_ = Engine::Current().AddLateSystem(LatePhase::Ropes, [this] {
         if (isActiveAndEnabled()) StepNow(Time::deltaTime());
     });
 }

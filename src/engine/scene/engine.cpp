@@ -113,21 +113,31 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunSystems(bool late) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) {
-        if (systems_[i].late != late) continue;
-        // Run from a copy: a step may add or remove systems, which moves or frees the list's own.
-        const std::function<void()> step = systems_[i].step;
+    // A step may add or remove systems, which moves the list: each pass takes the first system in
+    // list order that has not run yet, so one removed is never run and one added still runs.
+    std::vector<int> ran;
+    for (;;) {
+        const auto next = std::find_if(systems_.begin(), systems_.end(), [&](const System& s) {
+            return s.late == late && std::find(ran.begin(), ran.end(), s.id) == ran.end();
+        });
+        if (next == systems_.end()) return;
+        ran.push_back(next->id);
+        // Run from a copy: the step may free the list's own.
+        const std::function<void()> step = next->step;
         step();
     }
 }
 
 int Engine::AddEarlySystem(std::function<void()> step) {
-    systems_.push_back({nextSystemId_, false, std::move(step)});
+    systems_.push_back({nextSystemId_, false, LatePhase::Animation, std::move(step)});
     return nextSystemId_++;
 }
 
-int Engine::AddLateSystem(std::function<void()> step) {
-    systems_.push_back({nextSystemId_, true, std::move(step)});
+int Engine::AddLateSystem(LatePhase phase, std::function<void()> step) {
+    // After every late system of this phase or an earlier one.
+    const auto at = std::find_if(systems_.begin(), systems_.end(),
+                                 [phase](const System& s) { return s.late && s.phase > phase; });
+    systems_.insert(at, {nextSystemId_, true, phase, std::move(step)});
     return nextSystemId_++;
 }
 

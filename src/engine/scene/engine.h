@@ -10,7 +10,10 @@
 //   3. the early systems (pointer routing of the canvas), in the order they were added
 //   4. Update() of every running component that has a frame step, in the order they were enabled
 //   5. routines whose wait is over, in the order they were started
-//   6. the late systems (animation, particles, rope physics, layout), in the order they were added
+//   6. the late systems, by phase (LatePhase): animators and tweens, then particles, then rope
+//      physics, then audio, then publishing the canvases for drawing; within a phase, in the order
+//      they were added. So what is drawn is this frame's pose: a particle follows the emitter that
+//      an animation moved, a rope the post, and the canvas what the tweens put on it.
 //   7. the asynchronous scene loads take their next step
 //   8. destroyed objects are released; the frame's input is cleared
 #pragma once
@@ -52,6 +55,15 @@ private:
     int stage_ = 0;
     std::unique_ptr<Scene> scene_;
     const Template* template_ = nullptr;
+};
+
+// The phases of the late systems, in the order they run each frame (see the frame order above).
+enum class LatePhase {
+    Animation,  // animators and tweens pose objects and rectangles
+    Particles,  // emitters follow the posed objects
+    Ropes,      // rope physics: pins follow the posed posts and rope ends
+    Audio,      // sound sources started this frame
+    Canvas,     // the canvases are laid out and published for drawing
 };
 
 class Engine {
@@ -116,10 +128,12 @@ public:
     // Calls a message handler on the named object's components; false when nothing took it.
     bool SendMessage(std::string_view objectName, std::string_view method, const std::any& argument = {});
 
-    // Systems run every frame before (early) or after (late) the components' Update. A step may add
-    // or remove systems; one added runs from that frame on.
+    // Systems run every frame before (early) or after (late) the components' Update: the early
+    // ones in the order they were added, the late ones by phase and, within a phase, in the order
+    // they were added. A step may add or remove systems; one added runs from that frame on, one
+    // removed no longer runs.
     int AddEarlySystem(std::function<void()> step);
-    int AddLateSystem(std::function<void()> step);
+    int AddLateSystem(LatePhase phase, std::function<void()> step);
     void RemoveSystem(int id);
 
     // Called once when the engine is destroyed, before the scenes go (the game resets its statics).
@@ -146,6 +160,7 @@ private:
     struct System {
         int id;
         bool late;
+        LatePhase phase;  // of a late system; the list is kept in running order
         std::function<void()> step;
     };
 
@@ -156,7 +171,7 @@ private:
     bool StepChild(std::coroutine_handle<Routine::promise_type> handle);
     void RunRoutines();
     void RunUpdates();
-    void RunSystems(bool late);  // the early or the late steps, in the order they were added
+    void RunSystems(bool late);  // the early or the late steps, in the list's order
     void RunStarts();
     void StepLoads();
     void ActivateLoaded(SceneLoad& load);

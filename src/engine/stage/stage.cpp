@@ -57,7 +57,7 @@ Stage::Stage(Engine& engine) : engine_(engine) {
             placement.unitsPerPixel = camera->UnitsPerPixelAt(planeDistance);
             return true;
         });
-    systemId_ = engine_.AddLateSystem([this] { PublishCanvases(); });
+    systemId_ = engine_.AddLateSystem(LatePhase::Canvas, [this] { PublishCanvases(); });
 }
 
 Stage::~Stage() {

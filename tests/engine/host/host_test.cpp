@@ -9,6 +9,8 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/animation/tween.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/host/device.h"
 #include "engine/host/event_translator.h"
 #include "engine/host/headless_host.h"
@@ -238,6 +240,48 @@ TEST(HeadlessHost, DrawsPagesWithTheRenderersAssets) {
             for (int x = 40; x < 160; ++x) ink += frame->GetPixel(x, y).x < 0.5f ? 1 : 0;
         }
         EXPECT_GT(ink, 100) << "the label";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The stage joins before any tween exists, so the animation system is added after the canvas's
+// publishing; the phases still pose first and publish last, so a frame shows this frame's tween.
+TEST(HeadlessHost, DrawsATweenedImageWhereTheTweenPutItThisFrame) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("marrow-tween-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "sprites");
+    Texture red(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) red.SetPixel(x, y, {1, 0, 0, 1});
+    }
+    ASSERT_TRUE(red.SavePng((folder / "sprites/red.png").string()));
+    std::ofstream(folder / "page.json") << R"({"name": "page", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas"}],
+      "children": [
+        {"name": "box", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+           "anchoredPosition": [20, 50], "sizeDelta": [20, 20]}, {"type": "Image", "sprite": "red"}]}]})";
+    HeadlessHost host({{400, 100}, true, 4, {}});
+    {
+        Engine engine(host.clock(), 1, Assets({folder}));
+        Stage stage(engine);
+        Object& camera = engine.activeScene().CreateObject("camera");
+        camera.Add<Camera>().backgroundColor = {1, 1, 1, 1};
+        Object& page = engine.Instantiate("page");
+        Object& box = *page.Find("box");
+        // 360 px in 0.1 s: about 70 px a frame of 0.02 s, far more than the box is wide.
+        Tween::Run(box, 0.1f, Ease::Linear,
+                   [&box](float share) { box.Get<RectTransform>()->anchoredPosition.x = 20 + 360 * share; });
+        for (int frame = 0; frame < 4; ++frame) {
+            host.clock().Advance(0.02);
+            engine.Step();
+            const float x = box.Get<RectTransform>()->anchoredPosition.x;
+            ASSERT_GT(x, 40) << "the tween has moved the box by frame " << frame;
+            auto shot = host.Capture();
+            ASSERT_TRUE(shot);
+            EXPECT_EQ(shot->GetPixel(static_cast<int>(x), 50), glm::vec4(1, 0, 0, 1)) << "frame " << frame;
+            EXPECT_EQ(shot->GetPixel(static_cast<int>(x) - 40, 50), glm::vec4(1, 1, 1, 1))
+                << "frame " << frame;
+        }
     }
     std::filesystem::remove_all(folder);
 }

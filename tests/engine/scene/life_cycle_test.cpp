@@ -137,11 +137,12 @@ TEST_F(LifeCycleTest, ASystemMayAddAndRemoveSystemsFromItsOwnStep) {
     const std::array<std::string, 4> words{"early", "late", "added", "again"};
     self = t.engine->AddEarlySystem([&, words] {
         for (int i = 0; i < 32; ++i)
-            t.engine->AddLateSystem([&journal, words] { journal.push_back(words[2]); });
+            t.engine->AddLateSystem(marrow::LatePhase::Ropes,
+                                    [&journal, words] { journal.push_back(words[2]); });
         t.engine->RemoveSystem(self);
         journal.push_back(words[0]);
     });
-    t.engine->AddLateSystem([&journal, words] { journal.push_back(words[1]); });
+    t.engine->AddLateSystem(marrow::LatePhase::Ropes, [&journal, words] { journal.push_back(words[1]); });
     t.Frame();
     ASSERT_EQ(journal.size(), 34U);
     EXPECT_EQ(journal.front(), "early");
