@@ -13,6 +13,11 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+# Dear ImGui's own headers and library without the SDL headers its package names too, for code
+# that draws with ImGui but must not see SDL (the game's debug console).
+add_library(dunmarrow_imgui_api INTERFACE)
+target_include_directories(dunmarrow_imgui_api SYSTEM INTERFACE ${IMGUI_INCLUDEDIR})
+target_link_libraries(dunmarrow_imgui_api INTERFACE ${IMGUI_LINK_LIBRARIES})
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)

@@ -13,11 +13,16 @@ endif()
 target_compile_definitions(dunmarrow_options INTERFACE GLM_FORCE_XYZW_ONLY)
 
 # Adds a library of this project: dunmarrow_library(NAME SOURCES... [DEPENDS targets...])
+# DEPENDS are what its public headers need; PRIVATE_DEPENDS only its sources (a system library
+# that its headers merely name), so users do not see that library's headers.
 function(dunmarrow_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC dunmarrow_options ${ARG_DEPENDS})
+    if(ARG_PRIVATE_DEPENDS)
+        target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPENDS})
+    endif()
 endfunction()
 
 # Adds every folder below DIR that has a CMakeLists.txt, in name order.
