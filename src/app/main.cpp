@@ -14,6 +14,7 @@
 #include "engine/scene/engine.h"
 #include "engine/stage/stage.h"
 #include "game/boot/boot.h"
+#include "game/core/product.h"
 #include "game/data/config.h"
 #include "game/platform/app_manager.h"
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
 
     marrow::WindowOptions windowOptions;
+    windowOptions.title = Morvane::Product::kName;
+    marrow::Device::SetIdentity(Morvane::Product::kPublisher, Morvane::Product::kName);
     if (!size.empty() && !ParseSize(size, windowOptions.size)) {
         std::fprintf(stderr, "dunmarrow: --size: '%s' is not WIDTHxHEIGHT\n", size.c_str());
         return 2;

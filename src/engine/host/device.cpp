@@ -15,6 +15,8 @@ namespace {
 struct DeviceState {
     std::string graphics = "none";
     std::filesystem::path dataDirectory;
+    std::string organisation = "marrow";
+    std::string app = "marrow";
 };
 
 DeviceState& State() {
@@ -92,15 +94,20 @@ void Device::Vibrate(int milliseconds) {
     }
 }
 
+void Device::SetIdentity(std::string organisation, std::string app) {
+    State().organisation = std::move(organisation);
+    State().app = std::move(app);
+}
+
 std::filesystem::path Device::DataDirectory() {
     DeviceState& state = State();
     if (state.dataDirectory.empty()) {
-        char* path = SDL_GetPrefPath("Morvane", "Dunmarrow");
+        char* path = SDL_GetPrefPath(state.organisation.c_str(), state.app.c_str());
         if (path != nullptr) {
             state.dataDirectory = path;
             SDL_free(path);
         } else {
-            state.dataDirectory = std::filesystem::temp_directory_path() / "dunmarrow";
+            state.dataDirectory = std::filesystem::temp_directory_path() / state.app;
         }
     }
     std::error_code ec;

@@ -28,8 +28,12 @@ public:
     // A rumble through the first haptic device or game controller; nothing when there is none.
     static void Vibrate(int milliseconds = kPulseMilliseconds);
 
+    // Who the program is: the user's data folder is named after the organisation and the app
+    // (~/.local/share/<organisation>/<app>/ on Linux). Set by the program before DataDirectory().
+    static void SetIdentity(std::string organisation, std::string app);
+
     // The folder for saves and preferences: the one set (--data-dir), else the user's data folder for
-    // the game. Made when missing.
+    // the program. Made when missing.
     static std::filesystem::path DataDirectory();
     static void SetDataDirectory(std::filesystem::path folder);
 

@@ -19,13 +19,20 @@ bool GlContext::OffscreenRequested() {
     return driver != nullptr && std::strcmp(driver, kOffscreenDriver) == 0;
 }
 
+namespace {
+std::string ProgramName(const GlContext::Options& options) {
+    return options.title.empty() ? std::string("This program") : options.title;
+}
+}  // namespace
+
 GlContext::GlContext(const Options& options) {
     offscreen_ = options.offscreen || OffscreenRequested();
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
     if (!offscreen_ && std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr &&
         std::getenv("WAYLAND_DISPLAY") == nullptr) {
         throw HostError(
-            "Dunmarrow needs a display, and none was found (neither DISPLAY nor WAYLAND_DISPLAY is set). "
+            ProgramName(options) +
+            " needs a display, and none was found (neither DISPLAY nor WAYLAND_DISPLAY is set). "
             "Start it from a desktop session, or set SDL_VIDEODRIVER=offscreen to run it without one.");
     }
     if (options.offscreen) {
@@ -39,7 +46,8 @@ GlContext::GlContext(const Options& options) {
     if (!offscreen_ && driver != nullptr && std::strcmp(driver, kOffscreenDriver) == 0) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw HostError(
-            "Dunmarrow needs a display, and the one named cannot be opened. Start it from a desktop session, "
+            ProgramName(options) +
+            " needs a display, and the one named cannot be opened. Start it from a desktop session, "
             "or set SDL_VIDEODRIVER=offscreen to run it without one.");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

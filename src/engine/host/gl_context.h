@@ -14,7 +14,7 @@ namespace marrow {
 class GlContext {
 public:
     struct Options {
-        std::string title = "Dunmarrow";
+        std::string title;           // the window's, and the program's name in messages
         glm::ivec2 size{720, 1280};  // window pixels
         bool offscreen = false;      // force the offscreen driver (headless runs)
         bool resizable = true;

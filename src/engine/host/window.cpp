@@ -76,7 +76,7 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     GlContext::Options gl;
-    gl.title = "Dunmarrow";
+    gl.title = options.title;
     if (options.size.x > 0 && options.size.y > 0) {
         gl.size = options.size;
         context_ = std::make_unique<GlContext>(gl);

@@ -1,4 +1,4 @@
-// The desktop host: a resizable portrait window titled "Dunmarrow" that fits the desktop (the
+// The desktop host: a resizable portrait window with the program's title that fits the desktop (the
 // reference 720x1280, scaled down when the desktop is smaller), a GL ES 3 context and the renderer,
 // the real clock, input, and the frame loop that the game's main() runs:
 //
@@ -31,6 +31,7 @@ struct WindowOptions {
     glm::ivec2 size{0};    // window size; zero: fit the reference size to the desktop
     int samples = 4;       // multisampling of the frame
     std::string iconFile;  // a PNG; empty: the built-in icon
+    std::string title;     // the window's title, the program's name in messages
 };
 
 class Window {

@@ -2,7 +2,7 @@
 //
 // A process has one JVM: the first bridge loads libjvm and starts it with the options given, and
 // later bridges share it (their VM options and class path are then ignored); it is never shut
-// down. The bridge registers the native method of com.morvane.bridge.GameMessages, so Java code on
+// down. The bridge registers the native method of marrow.bridge.GameMessages, so Java code on
 // any thread can send messages to scene objects; the newest live bridge receives them.
 //
 // Methods are found by reflection among the public methods of the class (inherited ones too), by
@@ -36,7 +36,7 @@ class JniJavaBridge final : public JavaBridge {
 public:
     // Starts or joins the process's JVM; nullptr, after logging why, when it cannot be had.
     static std::unique_ptr<JniJavaBridge> Create(const JniOptions& options = {});
-    // The class folder of the bridge's own Java classes (com.morvane.bridge.GameMessages), as
+    // The class folder of the bridge's own Java classes (marrow.bridge.GameMessages), as
     // built; a host that packs its own class path includes it.
     static std::string_view BridgeClasses();
 

@@ -16,7 +16,7 @@
 namespace marrow::jni {
 namespace {
 
-constexpr const char* kMessagesClass = "com/morvane/bridge/GameMessages";
+constexpr const char* kMessagesClass = "marrow/bridge/GameMessages";
 
 using CreateVmFunction = jint (*)(JavaVM**, void**, void*);
 using CreatedVmsFunction = jint (*)(JavaVM**, jsize, jsize*);
@@ -231,7 +231,7 @@ void RegisterMessages(JNIEnv* env) {
         reinterpret_cast<void*>(&SendFromJava)};
     if (messages == nullptr || env->RegisterNatives(messages, &kSend, 1) != JNI_OK) {
         env->ExceptionClear();
-        LogWarning("Java bridge: no class com.morvane.bridge.GameMessages; Java cannot send messages");
+        LogWarning("Java bridge: no class marrow.bridge.GameMessages; Java cannot send messages");
     } else {
         process.messagesRegistered = true;
     }

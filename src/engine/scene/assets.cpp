@@ -102,12 +102,13 @@ void Assets::Preload(std::string_view folder, std::string_view ending) {
 
 Assets Assets::Default(const std::vector<std::filesystem::path>& overrides) {
     std::vector<std::filesystem::path> folders = overrides;
-#ifdef DUNMARROW_GENERATED_ASSETS
-    folders.emplace_back(DUNMARROW_GENERATED_ASSETS);
-#endif
-#ifdef DUNMARROW_SOURCE_ASSETS
-    folders.emplace_back(DUNMARROW_SOURCE_ASSETS);
-#endif
+    // The build's folders, separated by '|'.
+    const std::string_view built = MARROW_ASSET_FOLDERS;
+    for (std::size_t start = 0; start < built.size();) {
+        const std::size_t end = std::min(built.find('|', start), built.size());
+        if (end > start) folders.emplace_back(built.substr(start, end - start));
+        start = end + 1;
+    }
     return Assets(std::move(folders));
 }
 

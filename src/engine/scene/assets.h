@@ -41,8 +41,8 @@ public:
     Assets& operator=(Assets&&) noexcept;
     ~Assets();
 
-    // The folders that the programs search when nothing else is said: beside the installed program,
-    // then the build's generated folder and the source folder baked in at build time.
+    // The folders that the programs search when nothing else is said: the overrides, then the
+    // folders the build names (MARROW_ASSET_FOLDERS: the generated assets, then the sources).
     static Assets Default(const std::vector<std::filesystem::path>& overrides = {});
 
     const std::vector<std::filesystem::path>& folders() const { return folders_; }

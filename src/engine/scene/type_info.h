@@ -5,7 +5,7 @@
 //
 //   class RecycleSelf : public marrow::Component {
 //   public:
-//       static constexpr std::string_view kTypeName = "Morvane.RecycleSelf";
+//       static constexpr std::string_view kTypeName = "Game.RecycleSelf";
 //       static void Describe(marrow::Describer<RecycleSelf>& d) { d.Field("lifeTime",
 //       &RecycleSelf::lifeTime); } float lifeTime = 0.9f;
 //   };
@@ -41,7 +41,7 @@ struct MessageInfo {
 };
 
 struct TypeInfo {
-    std::string name;       // full name, such as "Morvane.AudioMgr"
+    std::string name;       // full name, such as "Game.AudioMgr"
     std::string shortName;  // the part after the last dot
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract types

@@ -10,7 +10,9 @@
 #include "engine/host/device.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/version.h"
 #include "game/core/debugger.h"
+#include "game/core/product.h"
 
 namespace Morvane {
 namespace {
@@ -24,11 +26,6 @@ const ImVec4 kWhite{1, 1, 1, 1};
 const ImVec4 kGrey{0.5f, 0.5f, 0.5f, 1};
 const ImVec4 kYellow{1, 0.92f, 0.016f, 1};
 const ImVec4 kRed{1, 0, 0, 1};
-constexpr const char* kProductName = "Dunmarrow";
-constexpr const char* kVersion = "1.0";
-constexpr const char* kCompany = "Morvane";
-constexpr const char* kEngineName = "marrow";
-constexpr const char* kEngineVersion = "1.0";
 
 ImVec4 ToIm(const glm::vec4& c) {
     return {c.x, c.y, c.z, c.w};
@@ -267,10 +264,10 @@ void Debugger::DrawEnvironment() {
     const float s = _guiScaleFactor;
     ImGui::TextUnformatted("Environment Information");
     ImGui::BeginChild("environment", ImVec2(0, 4 * kRowHeight * s), true);
-    ImGui::Text("项目名称：%s", kProductName);
-    ImGui::Text("项目版本：%s", kVersion);
-    ImGui::Text("%s版本：%s", kEngineName, kEngineVersion);
-    ImGui::Text("公司名称：%s", kCompany);
+    ImGui::Text("项目名称：%s", Product::kName);
+    ImGui::Text("项目版本：%s", Product::kVersion);
+    ImGui::Text("%s版本：%s", marrow::kEngineName, marrow::kEngineVersion);
+    ImGui::Text("公司名称：%s", Product::kPublisher);
     ImGui::EndChild();
     if (ImGui::Button("退出程序", ImVec2(-1, kRowHeight * s))) marrow::Engine::Current().Quit();
 }

@@ -13,7 +13,7 @@ namespace Morvane::Tools {
 class AndroidTools {
 public:
     // The engine's Java player class, whose static field holds the current activity.
-    static constexpr std::string_view kPlayerClass = "com.morvane.bridge.GamePlayer";
+    static constexpr std::string_view kPlayerClass = "marrow.bridge.GamePlayer";
     static constexpr std::string_view kActivityField = "currentActivity";
 
     static void Init();

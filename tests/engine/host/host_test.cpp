@@ -142,9 +142,10 @@ TEST(Window, MissingDisplayIsReportedClearly) {
     env.Set("DISPLAY", nullptr);
     env.Set("WAYLAND_DISPLAY", nullptr);
     try {
-        Window window({});
+        Window window({.title = "Ropewright"});
         FAIL() << "a window without a display";
     } catch (const HostError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Ropewright needs a display", 0), 0U) << e.what();
         EXPECT_NE(std::string(e.what()).find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << e.what();
     }
 }

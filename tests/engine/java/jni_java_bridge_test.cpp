@@ -152,7 +152,7 @@ TEST_F(JniJavaBridgeTest, StaticFields) {
 
     // The host's current activity, as the game reaches it for instance calls.
     const JavaObject activity =
-        java->GetStatic<JavaObject>("com.morvane.bridge.GamePlayer", "currentActivity");
+        java->GetStatic<JavaObject>("marrow.bridge.GamePlayer", "currentActivity");
     java->Call(activity, "OpenPage", "privacy");
     EXPECT_EQ(testing::TakeHostCalls(), "com.morvane.ads_api.MainActivity.OpenPage(\"privacy\")");
 }

@@ -11,7 +11,7 @@ import java.util.HashMap;
 public class MainActivity {
     private static final String OWNER = "com.morvane.ads_api.MainActivity";
 
-    /** An instance method, as called on the current activity (see com.morvane.bridge.GamePlayer). */
+    /** An instance method, as called on the current activity (see marrow.bridge.GamePlayer). */
     public void OpenPage(String page) { HostLog.record(OWNER, "OpenPage", page); }
 
     // Platform.

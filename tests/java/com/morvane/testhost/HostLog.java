@@ -1,7 +1,7 @@
 package com.morvane.testhost;
 
-import com.morvane.bridge.GameMessages;
-import com.morvane.bridge.GamePlayer;
+import marrow.bridge.GameMessages;
+import marrow.bridge.GamePlayer;
 import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.List;

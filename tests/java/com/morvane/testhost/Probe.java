@@ -1,6 +1,6 @@
 package com.morvane.testhost;
 
-import com.morvane.bridge.GameMessages;
+import marrow.bridge.GameMessages;
 import java.util.Map;
 
 /** Methods and fields of every kind, for testing the bridge itself. */

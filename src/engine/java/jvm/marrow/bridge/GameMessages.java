@@ -1,4 +1,4 @@
-package com.morvane.bridge;
+package marrow.bridge;
 
 /**
  * Sends a message from Java to a named object of the game's scene: the game calls the method of

@@ -1,4 +1,4 @@
-package com.morvane.bridge;
+package marrow.bridge;
 
 /**
  * Where the game finds the host's current activity: the host sets it when its activity starts
