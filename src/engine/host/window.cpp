@@ -136,7 +136,6 @@ bool Window::PumpEvents(Engine& engine) {
                 UpdateSizes();
                 break;
         }
-        if (listener_) listener_(notice);
     }
     if (g_terminate.exchange(false)) quit_ = true;
     if (engine.quitRequested()) quit_ = true;

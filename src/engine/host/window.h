@@ -55,10 +55,6 @@ public:
     int Run(Engine& engine);
 
     bool minimised() const { return minimised_; }
-    // Called with each notice besides input (after the scene has been told).
-    void SetNoticeListener(std::function<void(EventTranslator::Notice)> listener) {
-        listener_ = std::move(listener);
-    }
     // Sees every SDL event before the game's input does (a debug overlay's own input); an event for
     // which it returns true is the overlay's alone and does not reach the game.
     void SetEventHook(std::function<bool(const SDL_Event&)> hook) { eventHook_ = std::move(hook); }
@@ -75,7 +71,6 @@ private:
     FramePacer pacer_;
     bool minimised_ = false;
     bool quit_ = false;
-    std::function<void(EventTranslator::Notice)> listener_;
     std::function<bool(const SDL_Event&)> eventHook_;
     std::function<void()> overlay_;
 };
