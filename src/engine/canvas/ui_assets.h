@@ -1,9 +1,9 @@
 // Where the canvas finds its sprites, textures and fonts.
 //
 // The canvas knows these only through the contracts in engine/render (Sprite, Texture, Font). The
-// stage (engine/stage) installs lookups into the renderer's resources, which own the atlases and the
-// typefaces; tests install their own. A template names a sprite, a texture or a font by name; an unknown name is an error that
-// names the file and the object's path.
+// stage (engine/stage) installs lookups into the renderer's resources, which own the atlases and
+// the typefaces; tests install their own. A template names a sprite, a texture or a font by name;
+// an unknown name is an error that names the file and the object's path.
 #pragma once
 
 #include <functional>
