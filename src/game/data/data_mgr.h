@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/type_info.h"
 #include "game/core/singleton.h"
@@ -34,6 +35,15 @@ public:
     const DataList<Data::Reward>& RewardLists() const { return *rewardLists_; }
     const DataList<Data::Box>& BoxLists() const { return *boxLists_; }
     const DataList<Data::Items>& ItemsLists() const { return *itemsLists_; }
+    void SetRewardLists(DataList<Data::Reward> table) {
+        rewardLists_ = std::make_unique<DataList<Data::Reward>>(std::move(table));
+    }
+    void SetBoxLists(DataList<Data::Box> table) {
+        boxLists_ = std::make_unique<DataList<Data::Box>>(std::move(table));
+    }
+    void SetItemsLists(DataList<Data::Items> table) {
+        itemsLists_ = std::make_unique<DataList<Data::Items>>(std::move(table));
+    }
 
     // Builds the three tables in the order reward, box, items and broadcasts "UpdateExcelData".
     // Throws marrow::AssetError for a missing or invalid table; the tables after it are not built.

@@ -155,8 +155,39 @@ std::string GameConfigMgr::GetBluePrintName(std::string_view levelName, int inde
 
 void GameConfigMgr::ResetLevelStartEnds(int /*count*/) {}
 
+// The authoring operations: the running game writes no level asset.
+void GameConfigMgr::ResetLevelStartEndsByLevel(int /*count*/, int /*id*/) {}
+
 void GameConfigMgr::ResetLevelStartEndsByLevel(const std::vector<int>& /*starts*/,
                                                const std::vector<int>& /*ends*/) {}
+
+void GameConfigMgr::ResetLevelStartEndsByLevel(int /*id*/, const std::vector<int>& /*starts*/,
+                                               const std::vector<int>& /*ends*/) {}
+
+void GameConfigMgr::ResetLevelStartEndsByLevelChallenge(int /*count*/, int /*id*/) {}
+
+void GameConfigMgr::ResetLevelStartEndsByLevelChallenge(int /*id*/, const std::vector<int>& /*starts*/,
+                                                        const std::vector<int>& /*ends*/) {}
+
+void GameConfigMgr::SaveBlueprints(const std::vector<marrow::Ref<marrow::RopeComponent>>& /*ropes*/,
+                                   const std::vector<int>& /*readyStarts*/,
+                                   const std::vector<int>& /*readyEnds*/) {}
+
+void GameConfigMgr::SaveBlueprints(int /*id*/,
+                                   const std::vector<marrow::Ref<marrow::RopeComponent>>& /*ropes*/,
+                                   const std::vector<int>& /*readyStarts*/,
+                                   const std::vector<int>& /*readyEnds*/) {}
+
+void GameConfigMgr::SaveBlueprintsChallenge(int /*id*/,
+                                            const std::vector<marrow::Ref<marrow::RopeComponent>>& /*ropes*/,
+                                            const std::vector<int>& /*readyStarts*/,
+                                            const std::vector<int>& /*readyEnds*/) {}
+
+void GameConfigMgr::ResetBlueprints() {}
+
+void GameConfigMgr::ResetBlueprints(int /*id*/) {}
+
+void GameConfigMgr::ResetBlueprintsChallenge(int /*id*/) {}
 
 int GameConfigMgr::GetABTestMode() {
     // The level pack is read from the remote config and ignored: this game ships one pack, 0,

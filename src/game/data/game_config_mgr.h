@@ -11,11 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/ref.h"
 #include "engine/scene/type_info.h"
 #include "game/core/singleton.h"
 #include "game/data/dressing_config.h"
 #include "game/data/game_config.h"
 #include "game/data/level_data.h"
+
+namespace marrow {
+class RopeComponent;
+}  // namespace marrow
 
 namespace Morvane {
 
@@ -64,8 +69,29 @@ public:
 
     // Handler of "ResetLevelStartEnds": levels are authored by the level tool, so nothing changes.
     void ResetLevelStartEnds(int count);
-    // The board's editor path; authoring happens in the level tool, so this does nothing.
+
+    // Writing edited levels back into their assets. Levels are authored by the level tool
+    // (tools/levels), never by the running game, so each of these does nothing: the level data in
+    // memory and the files stay as they are. The board's editor path calls the (starts, ends) form
+    // when a solved layout is applied; nothing calls the others.
+    void ResetLevelStartEndsByLevel(int count, int id);
     void ResetLevelStartEndsByLevel(const std::vector<int>& starts, const std::vector<int>& ends);
+    void ResetLevelStartEndsByLevel(int id, const std::vector<int>& starts, const std::vector<int>& ends);
+    void ResetLevelStartEndsByLevelChallenge(int count, int id);
+    void ResetLevelStartEndsByLevelChallenge(int id, const std::vector<int>& starts,
+                                             const std::vector<int>& ends);
+    // Would store the shapes of the board's ropes as the level's blueprints for that layout.
+    void SaveBlueprints(const std::vector<marrow::Ref<marrow::RopeComponent>>& ropes,
+                        const std::vector<int>& readyStarts, const std::vector<int>& readyEnds);
+    void SaveBlueprints(int id, const std::vector<marrow::Ref<marrow::RopeComponent>>& ropes,
+                        const std::vector<int>& readyStarts, const std::vector<int>& readyEnds);
+    void SaveBlueprintsChallenge(int id, const std::vector<marrow::Ref<marrow::RopeComponent>>& ropes,
+                                 const std::vector<int>& readyStarts, const std::vector<int>& readyEnds);
+    // Would drop the stored blueprints of every level, or of one.
+    void ResetBlueprints();
+    void ResetBlueprints(int id);
+    void ResetBlueprintsChallenge(int id);
+
     // Gives data a random untied layout for count ropes (2 to 4; other counts leave it empty): the
     // ends follow the starts in order, so no two ropes cross (game_config_mgr_editor.cpp).
     static void GenStartsEnds(int count, LevelData& data);

@@ -44,6 +44,14 @@ std::string LevelDataManager::ResourcesPathNameChallenge(std::string_view fileNa
     return Place(settingResourcesPathChallenge, fileName, "");
 }
 
+std::string LevelDataManager::PathName(std::string_view fileName, int ABTestMode) {
+    return Place(settingPath, fileName, GetModeStr(ABTestMode));
+}
+
+std::string LevelDataManager::PathNameChallenge(std::string_view fileName) {
+    return Place(settingPathChallenge, fileName, "");
+}
+
 std::unique_ptr<LevelData> LevelDataManager::GetLeveData(std::string_view fileName, int ABTestMode) {
     return LoadLevel(ResourcesPathName(fileName, ABTestMode));
 }
@@ -66,6 +74,30 @@ const RopeBlueprint* LevelDataManager::GetBluePrint(std::string_view fileName, i
 
 const RopeBlueprint* LevelDataManager::GetBluePrintChallenge(std::string_view fileName) {
     return LoadBlueprint(Place(blueprintResourcesPathChallenge, fileName, ""));
+}
+
+int LevelDataManager::Creat(std::string_view /*fileName*/, int /*ABTestMode*/) {
+    return 0;
+}
+
+int LevelDataManager::CreatBluePrint(std::string_view /*fileName*/, int /*ABTestMode*/) {
+    return 0;
+}
+
+int LevelDataManager::SaveBluePrint(std::string_view /*fileName*/, int /*ABTestMode*/) {
+    return 0;
+}
+
+int LevelDataManager::CreatChallenge(std::string_view /*fileName*/) {
+    return 0;
+}
+
+int LevelDataManager::CreatBluePrintChallenge(std::string_view /*fileName*/) {
+    return 0;
+}
+
+int LevelDataManager::SaveBluePrintChallenge(std::string_view /*fileName*/) {
+    return 0;
 }
 
 std::unique_ptr<LevelData> LevelDataManager::LoadLevel(const std::string& resourcePath) {

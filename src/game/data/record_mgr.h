@@ -29,6 +29,8 @@ public:
     static const std::filesystem::path& DataDirectory();
 
     Record::MyRecord& Record() { return record_; }
+    // Replaces the live record's content; its sections keep their addresses.
+    void SetRecord(const Record::MyRecord& record) { record_ = record; }
 
     // Writes the whole record now. A failed write is logged and leaves the previous file whole;
     // the next save writes the record again.

@@ -1,6 +1,9 @@
 // The game config, the skins, the levels and their blueprints, and the blackboard.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -171,6 +174,84 @@ TEST_F(ConfigTest, TheEditorsResetEventChangesNothing) {
     EXPECT_EQ(LevelDataManager::GetModeStr(0), "");
     EXPECT_EQ(LevelDataManager::GetModeStr(5), "");
     EXPECT_EQ(LevelDataManager::ResourcesPathNameChallenge("c"), "LevelsChallenge/c");
+}
+
+// Levels are authored by the level tool: the game's authoring operations leave the level data in
+// memory as it was and write no file, neither among the assets nor where the source tree keeps them.
+TEST_F(ConfigTest, AuthoringOperationsChangeNoLevelAndWriteNoFile) {
+    namespace fs = std::filesystem;
+    GameConfigMgr& configs = *GameConfigMgr::Instance();
+    configs.Init();
+    struct Snapshot {
+        std::vector<int> starts, ends, readyStarts, readyEnds;
+        std::vector<std::pair<int, int>> steps;
+        std::vector<const RopeBlueprint*> blueprints;
+        bool ready;
+        bool operator==(const Snapshot&) const = default;
+    };
+    const auto take = [](const LevelData& level) {
+        return Snapshot{level.starts,     level.ends,       level.readyStarts,      level.readyEnds,
+                        level.GetSteps(), level.blueprints, level.isBlueprintsReady};
+    };
+    const auto files = [this] {
+        std::vector<std::string> found;
+        for (const fs::path& root : {overrides(), fs::path(DUNMARROW_DATA_FIXTURES), dataDir()}) {
+            for (const auto& entry : fs::recursive_directory_iterator(root))
+                found.push_back(entry.path().string() + ":" +
+                                std::to_string(fs::last_write_time(entry).time_since_epoch().count()));
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    const Snapshot level = take(*configs.GetLevelData(1));
+    const Snapshot challenge = take(*configs.GetLevelDataChallenge(1));
+    const std::vector<std::string> before = files();
+    const bool sourceTreeHere = fs::exists("assets");
+
+    const std::vector<int> starts = {1, 2}, ends = {4, 5};
+    const std::vector<marrow::Ref<marrow::RopeComponent>> ropes;
+    Messenger::Broadcast(GameEvent::RESET_LEVEL_STARTSENDS, 2);
+    configs.ResetLevelStartEndsByLevel(2, 1);
+    configs.ResetLevelStartEndsByLevel(starts, ends);
+    configs.ResetLevelStartEndsByLevel(1, starts, ends);
+    configs.ResetLevelStartEndsByLevelChallenge(2, 1);
+    configs.ResetLevelStartEndsByLevelChallenge(1, starts, ends);
+    configs.SaveBlueprints(ropes, starts, ends);
+    configs.SaveBlueprints(1, ropes, starts, ends);
+    configs.SaveBlueprintsChallenge(1, ropes, starts, ends);
+    configs.ResetBlueprints();
+    configs.ResetBlueprints(1);
+    configs.ResetBlueprintsChallenge(1);
+    for (int written :
+         {LevelDataManager::Creat("a", 0), LevelDataManager::CreatBluePrint("a_blueprint0", 0),
+          LevelDataManager::SaveBluePrint("a_blueprint0", 0), LevelDataManager::CreatChallenge("c"),
+          LevelDataManager::CreatBluePrintChallenge("c_blueprint0"),
+          LevelDataManager::SaveBluePrintChallenge("c_blueprint0")}) {
+        EXPECT_EQ(written, 0);
+    }
+
+    EXPECT_TRUE(take(*configs.GetLevelData(1)) == level);
+    EXPECT_TRUE(take(*configs.GetLevelDataChallenge(1)) == challenge);
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(fs::exists("assets"), sourceTreeHere);
+}
+
+// The authoring paths name the files that the level tool writes and the game loads.
+TEST_F(ConfigTest, AuthoringPathsNameTheLevelFilesOfTheSourceTree) {
+    const std::filesystem::path project = std::filesystem::path(DUNMARROW_SHIPPED_ASSETS).parent_path();
+    EXPECT_EQ(LevelDataManager::PathName("level_config_3", 0), "assets/Levels/level_config_3.json");
+    EXPECT_EQ(LevelDataManager::PathName("level_config_3", 2), "assets/LevelsB/level_config_3.json");
+    const auto place = [](std::string_view pattern, const std::string& name) {
+        return fmt::format(fmt::runtime(pattern), name, "");
+    };
+    const std::string blueprint = GameConfigMgr::GetBluePrintName("level_config_1", 0);
+    const std::string challengeBlueprint = GameConfigMgr::GetBluePrintName("challenge_config_1", 0);
+    for (const std::string& path : {LevelDataManager::PathName("level_config_1", 0),
+                                    LevelDataManager::PathNameChallenge("challenge_config_1"),
+                                    place(LevelDataManager::blueprintPath, blueprint),
+                                    place(LevelDataManager::blueprintPathChallenge, challengeBlueprint)}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(project / path)) << path;
+    }
 }
 
 TEST_F(ConfigTest, BlackBoardResetKeepsTheSceneFlowValues) {

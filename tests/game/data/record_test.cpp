@@ -4,12 +4,28 @@
 #include "data_fixture.h"
 #include "game/core/time_util.h"
 #include "game/data/game_config_mgr.h"
+#include "game/data/my_io_helper.h"
 #include "game/data/my_record.h"
 
 namespace Morvane::testing {
 namespace {
 
 using RecordTest = DataFixture;
+
+// Callers keep references to the record's sections: a record set on the manager reaches them, and
+// the next save writes it.
+TEST_F(RecordTest, ASetRecordReachesTheSectionsCallersHoldAndTheNextSave) {
+    RecordMgr& manager = *RecordMgr::Instance();
+    Record::Level& level = manager.Record().Level();
+    MyRecord other;
+    other.Level().levelNow = 12;
+    other.Account().gold = 300;
+    manager.SetRecord(other);
+    EXPECT_EQ(&manager.Record().Level(), &level);
+    EXPECT_EQ(level.levelNow, 12);
+    manager.Save();
+    EXPECT_EQ(MyIOHelper::GetData(saveFile()), other);
+}
 
 TEST_F(RecordTest, SkinsAreOwnedFromIndexZeroAndListsGrowWithFalse) {
     Record::Store store;
