@@ -88,7 +88,7 @@ void LevelMgr::LoadLevelForDress(int index) {
 void LevelMgr::LoadMap(bool openMap) {
     _state = LevelState::Stopped;
     openMapUI = openMap;
-    sceneId = "Map";
+    // sceneId turns to "Map" when the scene has loaded (OnSceneLoaded).
     if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene("Map", true);
 }
 

@@ -13,11 +13,14 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/item_type.h"
 #include "game/data/level_data.h"
 #include "game/data/record_mgr.h"
 #include "game/puzzle/battle_mgr.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/puzzle/rope_info.h"
 #include "tools/playtest/driver.h"
 
@@ -175,6 +178,22 @@ TEST(BoardPlay, ALevelWithoutDataLeavesTheGameAsItWas) {
     EXPECT_EQ(state["level"], 1);
     EXPECT_EQ(state["battle"], "Playing");
     EXPECT_EQ(state["pages"], Json::array({"Battle"}));
+}
+
+// The level flow names the map as its scene once the map has loaded, not while it loads.
+TEST(BoardPlay, TheMapBecomesTheSceneWhenItHasLoaded) {
+    Play play;
+    play.Do("level 1 0");
+    const Morvane::LevelMgr& flow = *Morvane::LevelMgr::Instance();
+    ASSERT_EQ(flow.sceneId, "level1");
+    Messenger::Broadcast(Morvane::GameEvent::LOAD_MAP, true);
+    EXPECT_EQ(flow.sceneId, "level1");
+    EXPECT_EQ(play.State()["scene"], "level1");
+    play.Do("wait 3");
+    const Json state = play.State();
+    EXPECT_EQ(state["scene"], "Map");
+    EXPECT_EQ(flow.sceneId, "Map");
+    EXPECT_EQ(state["pages"].back(), "Map");
 }
 
 // The items as a player uses them: one of each owned, taken by a tap on the item bar.
