@@ -128,12 +128,10 @@ void GenLevel::InitUI() {
 }
 
 void GenLevel::AddEvent() {
+    // A tool page: its controls play no sounds, unlike the player's pages.
     const auto click = [this](const marrow::Ref<marrow::Button>& button, void (GenLevel::*handler)()) {
         if (!button) return;
-        button->onClick.AddListener([this, handler] {
-            if (_audioMgr != nullptr) _audioMgr->PlaySound("Button");
-            (this->*handler)();
-        });
+        button->onClick.AddListener([this, handler] { (this->*handler)(); });
     };
     click(btnReset, &GenLevel::OnResetClicked);
     click(btnSave, &GenLevel::OnSaveClicked);
@@ -159,18 +157,8 @@ void GenLevel::AddEvent() {
     }
     if (toggleRopeAttrib)
         toggleRopeAttrib->onValueChanged.AddListener([this](bool on) { OnRopeAttribChange(on); });
-    if (btnSettings) {
-        btnSettings->onClick.AddListener([this] {
-            if (_audioMgr != nullptr) _audioMgr->PlaySound("Button");
-            ShowSettings(true);
-        });
-    }
-    if (btnSettingsClose) {
-        btnSettingsClose->onClick.AddListener([this] {
-            if (_audioMgr != nullptr) _audioMgr->PlaySound("Close");
-            ShowSettings(false);
-        });
-    }
+    if (btnSettings) btnSettings->onClick.AddListener([this] { ShowSettings(true); });
+    if (btnSettingsClose) btnSettingsClose->onClick.AddListener([this] { ShowSettings(false); });
 }
 
 void GenLevel::ShowSettings(bool show) {

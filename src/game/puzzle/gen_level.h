@@ -35,6 +35,7 @@ public:
     static constexpr int kMinRopeCount = 2;  // option 0 of the rope-count dropdown
     static constexpr int kColours = 4;       // rope colours, offered as "1" to "4"
 
+    // Taken when the page wakes; only the game config manager is read.
     AudioMgr* _audioMgr = nullptr;
     UIMgr* _uimgr = nullptr;
     GameConfigMgr* _gameConfigMgr = nullptr;

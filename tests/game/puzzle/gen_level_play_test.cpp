@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/audio_mgr.h"
 #include "game/data/black_board.h"
 #include "game/puzzle/gen_level.h"
 #include "game/ui/ui_mgr.h"
@@ -258,6 +259,17 @@ TEST(EditorPage, SaveStopsAtAFieldThatIsNotANumber) {
         EXPECT_EQ(state["maxStarLeftStep"], c.wantStarLeft) << c.maxStep << " " << c.starLeft;
         editor.Do("tap btnSettingsClose");
         EXPECT_FALSE(editor.Page().paneSettings->activeSelf());
+    }
+}
+
+// The editor is a tool: none of its controls sounds.
+TEST(EditorPage, ItsControlsPlayNoSound) {
+    EditorAssets assets;
+    Editor editor(assets);
+    const marrow::AudioSource& sounds = *Morvane::AudioMgr::Instance()->m_soundSource;
+    for (const char* control : {"btnSettings", "btnReset", "btnSave", "btnSettingsClose"}) {
+        editor.Do(fmt::format("tap {}", control));
+        EXPECT_FALSE(sounds.isPlaying()) << control;
     }
 }
 
