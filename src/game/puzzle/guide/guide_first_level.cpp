@@ -14,7 +14,7 @@ void GuideFirstLevel::Describe(marrow::Describer<GuideFirstLevel>& d) {
 }
 
 GuideFirstLevel::GuideFirstLevel()
-    : GuideLevelPane(std::string(GuideMgr::Name(GuideMgr::GuideId::firstLevel)), {2, 4}) {}
+    : GuideLevelPane(std::string(GuideMgr::Name(GuideMgr::GuideId::firstLevel)), "GuideFirstLevel", {2, 4}) {}
 
 void GuideFirstLevel::OnEnable() {
     // Level packs other than the default place level 1's tangle on other pegs.

@@ -16,8 +16,8 @@ void GuideLevelPane::Describe(marrow::Describer<GuideLevelPane>& d) {
     d.Field("pos", &GuideLevelPane::pos).Message(UIEvent::GET_ENDPEDS, &GuideLevelPane::GetEndPeds);
 }
 
-GuideLevelPane::GuideLevelPane(std::string id, std::vector<int> steps)
-    : guideIdStr(std::move(id)), stepsPos(std::move(steps)) {}
+GuideLevelPane::GuideLevelPane(std::string id, std::string_view className, std::vector<int> steps)
+    : guideIdStr(std::move(id)), stepsPos(std::move(steps)), className_(className) {}
 
 void GuideLevelPane::Awake() {
     _audioMgr = AudioMgr::Instance();
@@ -26,7 +26,7 @@ void GuideLevelPane::Awake() {
 }
 
 void GuideLevelPane::GetEndPeds(std::vector<marrow::Object*> pegs) {
-    marrow::LogInfo(" {} GetEndPeds ", guideIdStr);
+    marrow::LogInfo(" {} GetEndPeds ", className_);
     endPeds.assign(pegs.begin(), pegs.end());
 }
 

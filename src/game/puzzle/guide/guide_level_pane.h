@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/canvas/rect_transform.h"
@@ -35,7 +36,8 @@ public:
     void GetEndPeds(std::vector<marrow::Object*> pegs);
 
 protected:
-    GuideLevelPane(std::string id, std::vector<int> steps);
+    // className names the pane in its log lines.
+    GuideLevelPane(std::string id, std::string_view className, std::vector<int> steps);
     void Awake() override;
     // Hides the pointer and asks the board for its end pegs (answered at once).
     void AskForPegs();
@@ -45,6 +47,9 @@ protected:
     void ShowPointer(bool show);
     int Progress() const;
     void SetProgress(int value) const;
+
+private:
+    std::string_view className_;
 };
 
 }  // namespace Morvane::UI

@@ -21,7 +21,8 @@ void GuideSecondLevel::Describe(marrow::Describer<GuideSecondLevel>& d) {
 }
 
 GuideSecondLevel::GuideSecondLevel()
-    : GuideLevelPane(std::string(GuideMgr::Name(GuideMgr::GuideId::secondLevel)), {3, 1}) {}
+    : GuideLevelPane(std::string(GuideMgr::Name(GuideMgr::GuideId::secondLevel)), "GuideSecondLevel",
+                     {3, 1}) {}
 
 void GuideSecondLevel::OnEnable() {
     // Level packs other than the default place level 2's tangle on other pegs.

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/log.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/puzzle/battle_mgr.h"
@@ -30,11 +34,14 @@ constexpr float kPointerSlack = 4;  // pixels between the pointer and the peg it
 class GuideTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        logListener_ = marrow::Log::AddListener(
+            [this](marrow::LogLevel, std::string_view text) { logged_.emplace_back(text); });
         dataDir_ = std::filesystem::temp_directory_path() / ("dunmarrow-guide-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir_);
         Start();
     }
     void TearDown() override {
+        marrow::Log::RemoveListener(logListener_);
         driver_.reset();
         std::filesystem::remove_all(dataDir_);
     }
@@ -67,8 +74,12 @@ protected:
         return glm::length(pane->pos->ScreenCenter() - glm::vec2(at));
     }
 
+    bool Logged(std::string_view line) const { return std::ranges::find(logged_, line) != logged_.end(); }
+
     std::filesystem::path dataDir_;
     std::unique_ptr<dunmarrow::playtest::Driver> driver_;
+    std::vector<std::string> logged_;
+    int logListener_ = 0;
 };
 
 TEST_F(GuideTest, FirstLevelMarksTheRopeEndThenThePegAndEndsForGoodWithTheDrop) {
@@ -77,6 +88,7 @@ TEST_F(GuideTest, FirstLevelMarksTheRopeEndThenThePegAndEndsForGoodWithTheDrop) 
     EXPECT_EQ(Running(), GuideId::firstLevel);
     EXPECT_EQ(Progress(GuideId::firstLevel), GuideMgr::kFirstHint);
     EXPECT_LT(PointerOff<Morvane::UI::GuideFirstLevel>(2), kPointerSlack);
+    EXPECT_TRUE(Logged(" GuideFirstLevel GetEndPeds "));
 
     // Lift the marked rope end: the pointer moves on to the peg to drop it on.
     const Json pegs = Do("state")["pegs"];
@@ -108,6 +120,7 @@ TEST_F(GuideTest, SecondLevelDragsOverAndOverUntilTheDropAndEndsForGood) {
     Do("level 2 0");
     EXPECT_EQ(Running(), GuideId::secondLevel);
     EXPECT_EQ(Progress(GuideId::secondLevel), GuideMgr::kFirstHint);
+    EXPECT_TRUE(Logged(" GuideSecondLevel GetEndPeds "));
     auto* pane = marrow::Engine::Current().FindFirst<Morvane::UI::GuideSecondLevel>();
     ASSERT_NE(pane, nullptr);
     // The loop from its start: pressing over peg 3 (0.8 s), across to peg 1 (1 s), letting go
