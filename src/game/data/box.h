@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/data_list.h"
@@ -17,6 +18,11 @@ public:
     int Reward() const { return reward_; }
     // Relative chance among the contents still possible.
     int Weight() const { return weight_; }
+
+    void SetIndex(int value) { index_ = value; }
+    void SetId(std::string value) { id_ = std::move(value); }
+    void SetReward(int value) { reward_ = value; }
+    void SetWeight(int value) { weight_ = value; }
 
     static std::vector<detail::RowField> Fields() {
         return {detail::IntField("Index", &Box::index_), detail::TextField("Id", &Box::id_),

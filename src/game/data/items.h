@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/data_list.h"
@@ -16,6 +17,11 @@ public:
     int Weight() const { return weight_; }
     // The image's name in the UI atlas; with "ad" appended, its rewarded-video variant.
     const std::string& Icon() const { return icon_; }
+
+    void SetIndex(int value) { index_ = value; }
+    void SetId(std::string value) { id_ = std::move(value); }
+    void SetWeight(int value) { weight_ = value; }
+    void SetIcon(std::string value) { icon_ = std::move(value); }
 
     static std::vector<detail::RowField> Fields() {
         return {detail::IntField("Index", &Items::index_), detail::TextField("Id", &Items::id_),

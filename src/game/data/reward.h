@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/data_list.h"
@@ -18,6 +19,12 @@ public:
     int Skin() const { return skin_; }
     // Skin index + 1 within the dress type.
     int SkinNumber() const { return skinNumber_; }
+
+    void SetIndex(int value) { index_ = value; }
+    void SetId(std::string value) { id_ = std::move(value); }
+    void SetMoney(int value) { money_ = value; }
+    void SetSkin(int value) { skin_ = value; }
+    void SetSkinNumber(int value) { skinNumber_ = value; }
 
     static std::vector<detail::RowField> Fields() {
         return {detail::IntField("Index", &Reward::index_), detail::TextField("Id", &Reward::id_),
