@@ -89,9 +89,15 @@ public:
 
     void ValidateData(T& item) const { item.OnValidate(); }
 
+    // How the rows of T are read: their members by name. Built once per row type.
+    static const std::vector<detail::RowField>& Settings() {
+        static const std::vector<detail::RowField> fields = T::Fields();
+        return fields;
+    }
+
     static std::vector<T> FromJson(std::string_view json, std::string_view source = "table") {
         std::vector<T> rows;
-        detail::ReadRows(json, source, T::Fields(), [&rows]() -> void* { return &rows.emplace_back(); });
+        detail::ReadRows(json, source, Settings(), [&rows]() -> void* { return &rows.emplace_back(); });
         return rows;
     }
 
