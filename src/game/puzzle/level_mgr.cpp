@@ -72,12 +72,19 @@ void LevelMgr::LoadLevel(int index, int mode) {
     levelIndex = index;
     levelMode = mode;
     challengeMode = data->maxTime > 0 ? 1 : 0;
-    if (data->sceneId == sceneId) {
+    // The scene shown is reused only when no load is on its way to replace it: a level asked for
+    // while the map loads would otherwise be built in a scene that the map then removes.
+    if (data->sceneId == sceneId && loadingScene_.empty()) {
         Messenger::Broadcast(GameEvent::ON_SCENE_LOADED, sceneId);
         return;
     }
     sceneId = data->sceneId;
-    if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(sceneId, true);
+    LoadScene(sceneId);
+}
+
+void LevelMgr::LoadScene(const std::string& name) {
+    loadingScene_ = name;
+    if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene(name, true);
 }
 
 void LevelMgr::LoadLevelForDress(int index) {
@@ -89,11 +96,12 @@ void LevelMgr::LoadMap(bool openMap) {
     _state = LevelState::Stopped;
     openMapUI = openMap;
     // sceneId turns to "Map" when the scene has loaded (OnSceneLoaded).
-    if (SceneMgr* scenes = SceneMgr::Instance()) scenes->LoadScene("Map", true);
+    LoadScene(std::string(kMapScene));
 }
 
 void LevelMgr::OnSceneLoaded(const std::string& name) {
     sceneId = name;
+    if (name == loadingScene_) loadingScene_.clear();
     if (name.starts_with("level")) {
         Messenger::Broadcast(GameEvent::RESET_LEVEL_BATTLE);
         GameConfigMgr* config = GameConfigMgr::Instance();
@@ -105,7 +113,7 @@ void LevelMgr::OnSceneLoaded(const std::string& name) {
         } else if (BlackBoard::LogoOver) {
             OpenWindow(UIPageId::Battle);
         }
-    } else if (name == "Map" && openMapUI) {
+    } else if (name == kMapScene && openMapUI) {
         OpenWindow(UIPageId::Map);
     }
 }

@@ -13,6 +13,7 @@ namespace Morvane {
 class LevelMgr : public Singleton<LevelMgr> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.LevelMgr";
+    static constexpr std::string_view kMapScene = "Map";
     enum class LevelState { Init = 0, Running = 1, Paused = 2, Settle = 3, Stopped = 4 };
 
     int levelIndex = 0;     // from 1 within its list; 0 before the first load
@@ -44,7 +45,10 @@ protected:
 
 private:
     void Listen(bool add);
+    // Asks the scene loader for the scene and remembers it until it is announced.
+    void LoadScene(const std::string& name);
     LevelState _state = LevelState::Stopped;
+    std::string loadingScene_;  // the scene asked for and not yet loaded; empty when none
 };
 
 }  // namespace Morvane

@@ -180,20 +180,31 @@ TEST(BoardPlay, ALevelWithoutDataLeavesTheGameAsItWas) {
     EXPECT_EQ(state["pages"], Json::array({"Battle"}));
 }
 
-// The level flow names the map as its scene once the map has loaded, not while it loads.
+// The level flow names the map as its scene once the map has loaded, not while it loads; a level
+// asked for in the meantime is the one that shows, even when its scene is the one the map replaces.
 TEST(BoardPlay, TheMapBecomesTheSceneWhenItHasLoaded) {
-    Play play;
-    play.Do("level 1 0");
-    const Morvane::LevelMgr& flow = *Morvane::LevelMgr::Instance();
-    ASSERT_EQ(flow.sceneId, "level1");
-    Messenger::Broadcast(Morvane::GameEvent::LOAD_MAP, true);
-    EXPECT_EQ(flow.sceneId, "level1");
-    EXPECT_EQ(play.State()["scene"], "level1");
-    play.Do("wait 3");
-    const Json state = play.State();
-    EXPECT_EQ(state["scene"], "Map");
-    EXPECT_EQ(flow.sceneId, "Map");
-    EXPECT_EQ(state["pages"].back(), "Map");
+    for (const bool levelWhileLoading : {false, true}) {
+        SCOPED_TRACE(levelWhileLoading);
+        Play play;
+        play.Do("level 1 0");
+        const Morvane::LevelMgr& flow = *Morvane::LevelMgr::Instance();
+        ASSERT_EQ(flow.sceneId, "level1");
+        Messenger::Broadcast(Morvane::GameEvent::LOAD_MAP, true);
+        EXPECT_EQ(flow.sceneId, "level1");
+        EXPECT_EQ(play.State()["scene"], "level1");
+        if (levelWhileLoading) Messenger::Broadcast(Morvane::GameEvent::LOAD_LEVEL, 2, 0);
+        play.Do("wait 3");
+        const Json state = play.State();
+        const std::string scene = levelWhileLoading ? "level1" : "Map";
+        EXPECT_EQ(state["scene"], scene);
+        EXPECT_EQ(flow.sceneId, scene);
+        EXPECT_EQ(state["pages"].back(), levelWhileLoading ? "Battle" : "Map");
+        if (levelWhileLoading) {
+            EXPECT_EQ(state["level"], 2);
+            EXPECT_EQ(state["battle"], "Playing");
+            EXPECT_FALSE(state["pegs"].empty());
+        }
+    }
 }
 
 // The items as a player uses them: one of each owned, taken by a tap on the item bar.
