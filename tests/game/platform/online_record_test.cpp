@@ -290,7 +290,13 @@ TEST_F(OnlineRecordTest, CallsBeforeLoginAndUnsafeAddressesFailWithoutSending) {
                                                    {"http://127.0.0.1.example.com", false},
                                                    {"http://backend.example.com", false},
                                                    {"https://", false},
-                                                   {"ftp://127.0.0.1", false}}) {
+                                                   {"ftp://127.0.0.1", false},
+                                                   {"http://[::1]:8080/api", true},
+                                                   {"http://127.0.0.1:8080@backend.example", false},
+                                                   {"http://localhost@backend.example/", false},
+                                                   {"http://127.0.0.1:80x", false},
+                                                   {"http://[::1", false},
+                                                   {"HTTP://LOCALHOST:9000", true}}) {
         EXPECT_EQ(BackendSettings::AddressAllowed(address), allowed) << address;
     }
 }
