@@ -9,8 +9,8 @@ namespace {
 constexpr std::size_t kOldIdLength = 15;  // birth date YYMMDD at offset 6
 constexpr std::size_t kIdLength = 18;     // birth date YYYYMMDD at offset 6
 constexpr std::size_t kBirthOffset = 6;
-// Two-digit years up to this one are read as 20yy, later ones as 19yy.
-constexpr int kTwoDigitYearMax = 49;
+// The 15-digit form was issued to people born in the 1900s: its two-digit year is 19yy.
+constexpr int kOldIdCentury = 1900;
 
 bool ReadDigits(std::string_view text, int& out) {
     out = 0;
@@ -29,7 +29,7 @@ std::optional<marrow::DateTime> BirthDate(std::string_view id) {
         read = ReadDigits(id.substr(kBirthOffset, 2), birth.year) &&
                ReadDigits(id.substr(kBirthOffset + 2, 2), birth.month) &&
                ReadDigits(id.substr(kBirthOffset + 4, 2), birth.day);
-        birth.year += birth.year <= kTwoDigitYearMax ? 2000 : 1900;
+        birth.year += kOldIdCentury;
     } else if (id.size() == kIdLength) {
         read = ReadDigits(id.substr(kBirthOffset, 4), birth.year) &&
                ReadDigits(id.substr(kBirthOffset + 4, 2), birth.month) &&

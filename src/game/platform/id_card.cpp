@@ -44,7 +44,7 @@ std::optional<marrow::DateTime> ReadDate(std::string_view digits) {
         date.day = ReadDigits(digits.substr(6, 2));
     } else if (digits.size() == 6) {
         const int yy = ReadDigits(digits.substr(0, 2));
-        date.year = yy + (yy <= kTwoDigitYearMax ? 2000 : 1900);
+        date.year = kOldIdCentury + yy;
         date.month = ReadDigits(digits.substr(2, 2));
         date.day = ReadDigits(digits.substr(4, 2));
     } else {

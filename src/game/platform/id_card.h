@@ -18,9 +18,10 @@ constexpr std::size_t kLength18 = 18;
 constexpr std::size_t kLength15 = 15;
 // Characters before the birth date, in both forms.
 constexpr std::size_t kBirthOffset = 6;
-// Two-digit birth years up to this one are read as 20yy, later ones as 19yy: the same reading as
-// the record's age computation (Account::CalcAgeByidNum), so a number that passes has an age.
-constexpr int kTwoDigitYearMax = 49;
+// The 15-digit form was issued to people born in the 1900s: its two-digit year is 19yy, the same
+// reading as the record's age computation (Account::CalcAgeByidNum), so a number that passes has an
+// age.
+constexpr int kOldIdCentury = 1900;
 // Whole years from which a player counts as an adult.
 constexpr int kAdultAge = 18;
 

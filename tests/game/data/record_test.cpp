@@ -162,8 +162,9 @@ TEST_F(RecordTest, AgeFromTheIdNumberComparesMonthAndDay) {
         {"2021-03-01", "11010120040301123X", 17},  // leap-year birth: the day of the year would be off by one
         {"2021-02-28", "110101200402291234", 16},  // born on 29 February, not yet a year older
         {"2021-03-01", "110101200402291234", 17}, {"2021-10-01", "110101850101123", 36},  // 15 digits: YYMMDD
-        {"2021-10-01", "11010119850101123", 0},                                           // 17 characters
-        {"2021-10-01", "110101200413011234", 0},                                          // month 13
+        {"2021-10-01", "110101451001123", 76},    // 15 digits are born in the 1900s
+        {"2021-10-01", "11010119850101123", 0},   // 17 characters
+        {"2021-10-01", "110101200413011234", 0},  // month 13
         {"2021-10-01", "1101012004A1011234", 0},  {"2021-10-01", "", 0},
     };
     for (const Case& c : cases) {

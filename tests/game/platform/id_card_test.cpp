@@ -93,7 +93,8 @@ TEST_F(IdCheckTest, FifteenDigitNumbersPassOrFailWithoutALogLine) {
     };
     const Case cases[] = {
         {"110105900315004", true},   // 1990-03-15
-        {"110105000229004", true},   // 2000-02-29: two-digit years up to 49 are 20yy
+        {"110105960229004", true},   // 1996-02-29
+        {"110105000229004", false},  // the two-digit year is 19yy, and 1900 had no 29 February
         {"110105900229004", false},  // 1990 had no 29 February
         {"110105901315004", false},  // month 13
         {"110105900015004", false},  // month 0
@@ -128,8 +129,11 @@ TEST_F(IdCheckTest, AgeComparesMonthAndDayAndAgreesWithTheRecord) {
         {octoberBorn, {2024, 10, 14}, 18},
         {"110105900315004", {2021, 3, 14}, 30},
         {"110105900315004", {2021, 3, 15}, 31},
+        // The 15-digit form's year is 19yy: born in 1945 (or 1900) is an adult, not a minor.
+        {"110105450315004", {2021, 3, 15}, 76},
+        {"110105000101004", {2021, 1, 1}, 121},
     };
-    MakeManager(false);
+    RealNameMgr& mgr = MakeManager(false);
     for (const Case& c : cases) {
         const auto birth = IdCard::BirthDate(c.id);
         ASSERT_TRUE(birth) << c.id;
@@ -138,6 +142,9 @@ TEST_F(IdCheckTest, AgeComparesMonthAndDayAndAgreesWithTheRecord) {
         clock.Set(c.today.year, c.today.month, c.today.day);
         Account().idNum = c.id;
         EXPECT_EQ(Account().CalcAgeByidNum(), c.age) << "the record's age differs for " << c.id;
+        // What the gate reads: the manager's adult flag from the record's number.
+        mgr.GetRealNameInfoFromRecord();
+        EXPECT_EQ(mgr.isAdult, c.age >= 18) << c.id;
     }
     EXPECT_FALSE(IdCard::BirthDate("1101052010031500"));
     EXPECT_FALSE(IdCard::BirthDate("110105201002300041"));
