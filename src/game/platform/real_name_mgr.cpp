@@ -5,6 +5,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text_layout.h"
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/type_info.h"
@@ -93,8 +94,10 @@ void RealNameMgr::BackToGame() {
 }
 
 bool RealNameMgr::IsIDValid(std::string_view id) const {
-    if (id.size() == IdCard::kLength15) return CheckIDCard15(id);
-    if (id.size() == IdCard::kLength18) return CheckIDCard18(id);
+    // Typed text may hold any character: the form is chosen by characters, not bytes.
+    const std::size_t characters = marrow::DecodeUtf8(id).size();
+    if (characters == IdCard::kLength15) return CheckIDCard15(id);
+    if (characters == IdCard::kLength18) return CheckIDCard18(id);
     marrow::LogError(" RealNameMgr IsIDValid : 输入的数字位数不对");
     return false;
 }

@@ -52,6 +52,11 @@ TEST_F(IdCheckTest, EighteenCharacterNumbersFailAtTheFirstBrokenStep) {
         {"1101052010031500411", false, "输入的数字位数不对"},
         {"1101052010031500", false, "输入的数字位数不对"},
         {"", false, "输入的数字位数不对"},
+        // The length counts characters, not bytes: 18 and 15 bytes of Chinese are 6 and 5
+        // characters, and 17 digits with a full-width X are 18 characters of 20 bytes.
+        {"一二三四五六", false, "输入的数字位数不对"},
+        {"一二三四五", false, "输入的数字位数不对"},
+        {"11010520100315005Ｘ", false, "数字验证错误"},
     };
     RealNameMgr& mgr = MakeManager(false);
     for (const Case& c : cases) {
@@ -92,15 +97,16 @@ TEST_F(IdCheckTest, FifteenDigitNumbersPassOrFailWithoutALogLine) {
         bool valid;
     };
     const Case cases[] = {
-        {"110105900315004", true},   // 1990-03-15
-        {"110105960229004", true},   // 1996-02-29
-        {"110105000229004", false},  // the two-digit year is 19yy, and 1900 had no 29 February
-        {"110105900229004", false},  // 1990 had no 29 February
-        {"110105901315004", false},  // month 13
-        {"110105900015004", false},  // month 0
-        {"100105900315004", false},  // province 10
-        {"010105900315004", false},  // leading zero
-        {"11010590031500x", false},  // no check character in this form
+        {"110105900315004", true},    // 1990-03-15
+        {"110105960229004", true},    // 1996-02-29
+        {"110105000229004", false},   // the two-digit year is 19yy, and 1900 had no 29 February
+        {"110105900229004", false},   // 1990 had no 29 February
+        {"110105901315004", false},   // month 13
+        {"110105900015004", false},   // month 0
+        {"100105900315004", false},   // province 10
+        {"010105900315004", false},   // leading zero
+        {"11010590031500x", false},   // no check character in this form
+        {"11010590031500９", false},  // 15 characters (17 bytes): a full-width digit
     };
     RealNameMgr& mgr = MakeManager(false);
     lines.clear();
