@@ -1,12 +1,9 @@
 #include "game/platform/ads_dummy_controller.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
@@ -23,8 +20,7 @@ void AdsDummyController::Describe(marrow::Describer<AdsDummyController>& d) {
         .Field("closeInterstitial", &AdsDummyController::closeInterstitial)
         .Field("closeRewardedVideo", &AdsDummyController::closeRewardedVideo)
         .Field("closeNativeAd", &AdsDummyController::closeNativeAd)
-        .Field("getVideoReward", &AdsDummyController::getVideoReward)
-        .Field("countdownLabel", &AdsDummyController::countdownLabel);
+        .Field("getVideoReward", &AdsDummyController::getVideoReward);
 }
 
 void AdsDummyController::Awake() {
@@ -73,13 +69,10 @@ void AdsDummyController::CloseInterstitial() {
 }
 
 void AdsDummyController::ShowRewardedVideo() {
-    videoShownAt_ = marrow::Time::realtimeSinceStartup();
-    ShowCountdown();
     if (rewardedVideoObject) rewardedVideoObject->SetActive(true);
 }
 
 void AdsDummyController::CloseRewardedVideo() {
-    videoShownAt_ = -1;
     if (rewardedVideoObject) rewardedVideoObject->SetActive(false);
 }
 
@@ -105,18 +98,6 @@ void AdsDummyController::GetVideoReward() {
 
 void AdsDummyController::OnVideoWatched() {
     AdsDummyHandler::Instance()->OnRewardVideoWatched();
-}
-
-void AdsDummyController::ShowCountdown() {
-    const double elapsed = videoShownAt_ < 0 ? 0 : marrow::Time::realtimeSinceStartup() - videoShownAt_;
-    const int left = std::max(0, static_cast<int>(std::ceil(kVideoSeconds - elapsed)));
-    if (countdownLabel)
-        countdownLabel->SetText(left > 0 ? fmt::format("{} 秒后可领取", left) : "可以领取奖励了");
-    if (getVideoReward) getVideoReward->interactable = left == 0;
-}
-
-void AdsDummyController::Update() {
-    if (videoShownAt_ >= 0) ShowCountdown();
 }
 
 }  // namespace Morvane::Tools

@@ -3,9 +3,8 @@
 // panel that says it is a simulated ad. The two full-screen panels lie on a backdrop that takes
 // every press meant for the pages and the board beneath.
 //
-// The video panel counts kVideoSeconds of real time down before its get-reward button can be
-// pressed; the get-reward button grants the reward (the handler's watched message), the close
-// button grants nothing.
+// The video panel's get-reward button grants the reward (the handler's watched message) as soon
+// as the panel shows; its close button grants nothing.
 #pragma once
 
 #include <string_view>
@@ -17,7 +16,6 @@
 namespace marrow {
 class Button;
 class Canvas;
-class Label;
 class RectTransform;
 class Object;
 }  // namespace marrow
@@ -28,8 +26,6 @@ class AdsDummyController : public marrow::Component {
 public:
     static constexpr std::string_view kTypeName = "Morvane.Tools.AdsDummyController";
     static void Describe(marrow::Describer<AdsDummyController>& d);
-
-    static constexpr float kVideoSeconds = 5;  // real seconds before the reward can be taken
 
     void ShowBanner(BannerPos pos);
     void HideBanner();
@@ -57,18 +53,12 @@ public:
     marrow::Ref<marrow::Button> closeRewardedVideo;
     marrow::Ref<marrow::Button> closeNativeAd;
     marrow::Ref<marrow::Button> getVideoReward;
-    marrow::Ref<marrow::Label> countdownLabel;
     marrow::Ref<marrow::RectTransform> bannerRectTransform;
     marrow::Ref<marrow::RectTransform> nativeRectTransform;
     marrow::Ref<marrow::Canvas> canvas;
 
 protected:
     void Awake() override;
-    void Update() override;
-
-private:
-    void ShowCountdown();
-    double videoShownAt_ = -1;  // real time at which the video panel opened; below 0: closed
 };
 
 }  // namespace Morvane::Tools

@@ -94,8 +94,7 @@ TEST_F(DesktopTest, EveryVideoCanBeWatchedAndPaysOnlyThroughTheRewardButton) {
     AdMgr::RequestVideo(AdMgr::SceneId::free_gold);
     game->Frame();
     EXPECT_TRUE(Shown(controller->rewardedVideoObject));
-    EXPECT_EQ(Control("btnGetReward"), nullptr) << "not before the count-down ends";
-    game->Run(Tools::AdsDummyController::kVideoSeconds + 0.1);
+    // The reward can be taken as soon as the panel shows.
     ASSERT_TRUE(Tap("rewardedVideo/panel/btnGetReward"));
     EXPECT_FALSE(Shown(controller->rewardedVideoObject));
     EXPECT_EQ(Account().gold, 600);
