@@ -8,6 +8,7 @@
 #include "engine/scene/log.h"
 #include "game/core/random_util.h"
 #include "game/core/statics.h"
+#include "game/monetization/analytics_manager.h"
 #include "game/platform/share_settings.h"
 
 namespace Morvane {
@@ -56,12 +57,11 @@ void GBSDKHandler::ResetStatics() {
     isInstalled = isRecording = false;
     timeStartRecording = timeEndRecording = 0;
     hashtags.clear();
-    customEvent = nullptr;
 }
 
-void GBSDKHandler::Init(const std::vector<std::string>* list) {
+void GBSDKHandler::Init(const Tools::AppConfigs& appConfigs) {
     marrow::LogInfo("GBSDKHandler Init");
-    hashtags = list != nullptr ? *list : std::vector<std::string>{};
+    hashtags = appConfigs.hashtags;
     adsActivity = kActivityClass;
     ajo = Java().New(ShareSettings::Load().bridgeClass);
     Java().Call(ajo, "init", kReceiver);
@@ -138,7 +138,7 @@ void GBSDKHandler::StartRecord() {
 void GBSDKHandler::StopRecord() {
     const double now = marrow::Time::realtimeSinceStartup();
     if (!isRecording || now - timeStartRecording < kMinRecordGap) return;
-    if (now - timeStartRecording >= kReportedRecording && customEvent) customEvent("recording");
+    if (now - timeStartRecording >= kReportedRecording) Tools::AnalyticsManager::CustomEvent("recording");
     marrow::LogInfo("GBSDKHandler StopRecord");
     Java().Call(ajo, "stopRecord");
     isRecording = false;

@@ -10,13 +10,13 @@
 // The authorization answer may carry a credential, so it is logged by name only.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/java/java_value.h"
 #include "engine/scene/type_info.h"
+#include "game/platform/app_configs.h"
 
 namespace Morvane {
 
@@ -29,7 +29,8 @@ public:
     // A recording starts no sooner than this after the last one stopped, and stops no sooner than
     // this after it started, in seconds of real time.
     static constexpr double kMinRecordGap = 1.0;
-    // A recording at least this long (seconds) is reported as the analytics event "recording".
+    // A recording at least this long (seconds) is reported as the analytics event "recording"
+    // (AnalyticsManager::CustomEvent).
     static constexpr double kReportedRecording = 5.0;
     static constexpr int kSharedHashtags = 3;
     static constexpr const char* kPicturePath = "storage/emulated/0/Pictures/dunmarrow_share.png";
@@ -40,8 +41,8 @@ public:
     // destroyed).
     static GBSDKHandler* Instance();
 
-    // hashtags: the settings asset's list, or nullptr when there is none.
-    void Init(const std::vector<std::string>* hashtags);
+    // Takes a copy of the settings' hashtags (none when the asset or its list is absent).
+    void Init(const Tools::AppConfigs& appConfigs);
     bool IsDouyinInstalled();
     void InitScreenRecord();
     void SetScreenRecordSwitch(bool on, const std::string& mode);
@@ -68,9 +69,6 @@ public:
     void startRecordCallback(const std::string& text);
     void saveRecordResultCallback(const std::string& text);
     void getScreenRecordSwitchCallback(const std::string& text);
-
-    // Receives custom analytics events (the analytics facade's CustomEvent); empty: none are sent.
-    static inline std::function<void(const std::string&)> customEvent;
 
     // The static state, in declared order.
     static inline marrow::JavaObject ajo;

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/monetization/analytics_manager.h"
 #include "platform_fixture.h"
 #include "test_jvm.h"
 
@@ -40,9 +41,10 @@ protected:
         PlatformFixture::TearDown();
     }
 
-    GBSDKHandler& Installed(const std::vector<std::string>* tags) {
+    // Init with the SDK settings read from a JSON text.
+    GBSDKHandler& Installed(std::string_view settings = "{}") {
         GBSDKHandler& handler = *GBSDKHandler::Instance();
-        handler.Init(tags);
+        handler.Init(Tools::AppConfigs::FromJson(settings, "test settings"));
         marrow::testing::TakeHostCalls();
         return handler;
     }
@@ -51,38 +53,39 @@ protected:
 };
 
 TEST_F(GBSDKHandlerTest, InitCreatesTheSdkBridgeAndSwitchesRecordingOn) {
-    const std::vector<std::string> tags{"A"};
+    Tools::AppConfigs settings;
+    settings.hashtags = {"A"};
     GBSDKHandler* handler = GBSDKHandler::Instance();
     EXPECT_EQ(GBSDKHandler::Instance(), handler);
     EXPECT_EQ(handler->object().name(), "GBSDKHandler");
     java->CallStatic(kHostLog, "answer", "IsDouyinInstalled", true);
-    handler->Init(&tags);
+    handler->Init(settings);
     EXPECT_EQ(Split(marrow::testing::TakeHostCalls()),
               (std::vector<std::string>{Bridge("<init>()"), Bridge("init(\"GBSDKHandler\")"),
                                         "com.morvane.ads_api.MainActivity.IsDouyinInstalled()",
                                         Bridge("initScreenRecord()"),
                                         Bridge("setScreenRecordSwitch(\"1\", \"true\")")}));
     EXPECT_TRUE(GBSDKHandler::isInstalled);
-    EXPECT_EQ(GBSDKHandler::hashtags, tags);
+    EXPECT_EQ(GBSDKHandler::hashtags, settings.hashtags);
 }
 
 TEST_F(GBSDKHandlerTest, ASharedVideoCarriesTwoTagsAndOneOfTheRest) {
     struct Case {
         const char* what;
-        std::optional<std::vector<std::string>> tags;
+        const char* settings;
         std::vector<std::string> first;  // the tags that always go, in order
         std::set<std::string> third;     // where the third comes from (empty: no third)
     };
     const Case cases[] = {
-        {"five tags", std::vector<std::string>{"A", "B", "C", "D", "E"}, {"A", "B"}, {"C", "D", "E"}},
-        {"three tags", std::vector<std::string>{"A", "B", "C"}, {"A", "B"}, {"C"}},
-        {"two tags", std::vector<std::string>{"A", "B"}, {"A", "B"}, {}},
-        {"one tag", std::vector<std::string>{"A"}, {"A"}, {}},
-        {"no list", std::nullopt, {}, {}},
+        {"five tags", R"({"hashtags": ["A", "B", "C", "D", "E"]})", {"A", "B"}, {"C", "D", "E"}},
+        {"three tags", R"({"hashtags": ["A", "B", "C"]})", {"A", "B"}, {"C"}},
+        {"two tags", R"({"hashtags": ["A", "B"]})", {"A", "B"}, {}},
+        {"one tag", R"({"hashtags": ["A"]})", {"A"}, {}},
+        {"no list", "{}", {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Installed(c.tags ? &*c.tags : nullptr);
+        Installed(c.settings);
         GBSDKHandler::tempPath = "/videos/v.mp4";
         std::set<std::string> thirds;
         for (int i = 0; i < 40; ++i) {
@@ -104,9 +107,10 @@ TEST_F(GBSDKHandlerTest, ASharedVideoCarriesTwoTagsAndOneOfTheRest) {
 }
 
 TEST_F(GBSDKHandlerTest, RecordingsKeepTheirMinimumLengthsAndLongOnesAreReported) {
-    std::vector<std::string> events;
-    GBSDKHandler::customEvent = [&](const std::string& id) { events.push_back(id); };
-    GBSDKHandler& handler = Installed(nullptr);
+    // The report goes through the analytics facade to the host's analytics.
+    Tools::AnalyticsManager::Init(Tools::AppConfigs{});
+    GBSDKHandler& handler = Installed();
+    const std::string reported = "com.morvane.ads_api.MainActivity.CustomEvent(\"recording\")\n";
 
     struct Case {
         double runFor;  // seconds of real time between start and stop
@@ -121,10 +125,9 @@ TEST_F(GBSDKHandlerTest, RecordingsKeepTheirMinimumLengthsAndLongOnesAreReported
         EXPECT_EQ(marrow::testing::TakeHostCalls(), Bridge("startRecord(\"GBSDKHandler\")"));
         game->Run(c.runFor);
         handler.StopRecord();
-        EXPECT_EQ(marrow::testing::TakeHostCalls(), c.stopped ? Bridge("stopRecord()") : "");
+        EXPECT_EQ(marrow::testing::TakeHostCalls(),
+                  (c.reported ? reported : "") + (c.stopped ? Bridge("stopRecord()") : ""));
         EXPECT_EQ(GBSDKHandler::isRecording, !c.stopped);
-        EXPECT_EQ(events, c.reported ? std::vector<std::string>{"recording"} : std::vector<std::string>{});
-        events.clear();
         if (!c.stopped) {  // still running: a second start is ignored, a later stop ends it
             handler.StartRecord();
             game->Run(1.0);
@@ -140,7 +143,7 @@ TEST_F(GBSDKHandlerTest, RecordingsKeepTheirMinimumLengthsAndLongOnesAreReported
 }
 
 TEST_F(GBSDKHandlerTest, AFinishedRecordingIsOfferedForSharing) {
-    GBSDKHandler& handler = Installed(nullptr);
+    GBSDKHandler& handler = Installed();
     handler.StartVideoEditor();  // nothing recorded yet: it only logs
     EXPECT_EQ(marrow::testing::TakeHostCalls(), "");
 
@@ -176,7 +179,7 @@ TEST_F(GBSDKHandlerTest, AFinishedRecordingIsOfferedForSharing) {
 }
 
 TEST_F(GBSDKHandlerTest, TheAuthorizationAnswerIsLoggedByNameOnly) {
-    Installed(nullptr);
+    Installed();
     const std::string secret = R"({"code":"AUTH-CODE-7f3a91","ticket":"T-55aa"})";
     java->PostMessage({"GBSDKHandler", "authorizeCallback", secret});
     java->PostMessage({"GBSDKHandler", "videoShareCallback", "shared"});
@@ -188,7 +191,7 @@ TEST_F(GBSDKHandlerTest, TheAuthorizationAnswerIsLoggedByNameOnly) {
 }
 
 TEST_F(GBSDKHandlerTest, ALinkShareSendsTheLinksOfTheSettings) {
-    GBSDKHandler& handler = Installed(nullptr);
+    GBSDKHandler& handler = Installed();
     handler.LinkShare();
     handler.ImageShare();  // prepared, never sent
     EXPECT_EQ(marrow::testing::TakeHostCalls(),
