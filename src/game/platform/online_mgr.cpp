@@ -1,6 +1,7 @@
 #include "game/platform/online_mgr.h"
 
 #include "engine/scene/log.h"
+#include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/data_mgr.h"
 #include "game/data/record_mgr.h"
@@ -11,9 +12,9 @@ namespace Morvane {
 
 void OnlineMgr::Awake() {
     marrow::Engine::Current().KeepAcrossLoads(object());
-    Messenger::AddListener(PlayFabMgr::OnPlayFabLogin, Bind(this, &OnlineMgr::OnLogin));
-    Messenger::AddListener(PlayFabMgr::OnPlayFabGetTime, Bind(this, &OnlineMgr::OnGetTime));
-    Messenger::AddListener(PlayFabMgr::OnPlayFabExecuteCloudScript,
+    Messenger::AddListener(GameEvent::ON_PLAYFAB_LOGIN, Bind(this, &OnlineMgr::OnLoginSuccess));
+    Messenger::AddListener(GameEvent::ON_PLAYFAB_GETTIME, Bind(this, &OnlineMgr::OnGetTime));
+    Messenger::AddListener(GameEvent::ON_PLAYFAB_EXECUTECLOUDSCRIPT,
                            Bind(this, &OnlineMgr::OnExecuteCloudScript));
     playFabmgr = PlayFabMgr::Instance();
     recordMgr = RecordMgr::Instance();
@@ -26,9 +27,9 @@ void OnlineMgr::OnDestroy() {
     const auto remove = [](const char* event, const auto& handler) {
         if (MessengerInternal::HasEntry(event)) Messenger::RemoveListener(event, handler);
     };
-    remove(PlayFabMgr::OnPlayFabLogin, Bind(this, &OnlineMgr::OnLogin));
-    remove(PlayFabMgr::OnPlayFabGetTime, Bind(this, &OnlineMgr::OnGetTime));
-    remove(PlayFabMgr::OnPlayFabExecuteCloudScript, Bind(this, &OnlineMgr::OnExecuteCloudScript));
+    remove(GameEvent::ON_PLAYFAB_LOGIN, Bind(this, &OnlineMgr::OnLoginSuccess));
+    remove(GameEvent::ON_PLAYFAB_GETTIME, Bind(this, &OnlineMgr::OnGetTime));
+    remove(GameEvent::ON_PLAYFAB_EXECUTECLOUDSCRIPT, Bind(this, &OnlineMgr::OnExecuteCloudScript));
 }
 
 void OnlineMgr::Init(const std::string&) {}
@@ -41,7 +42,7 @@ void OnlineMgr::GetCharactersRecord() {
     if (playFabmgr) playFabmgr->ExecuteCloudScript(kGetCharactersRecord, "");
 }
 
-void OnlineMgr::OnLogin(const LoginResult&) {
+void OnlineMgr::OnLoginSuccess(const LoginResult&) {
     marrow::LogInfo(" OnlineMgr, OnLoginSuccess ");
     isRecordInited = true;
 }

@@ -35,7 +35,7 @@ public:
     void GetCharactersRecord();
     void OnPlayerProfile() {}
 
-    void OnLogin(const LoginResult& result);
+    void OnLoginSuccess(const LoginResult& result);
     void OnGetTime(const GetTimeResult& result);
     void OnExecuteCloudScript(const ExecuteCloudScriptResult& result);
 

@@ -1,6 +1,7 @@
 #include "game/platform/play_fab_mgr.h"
 
 #include "engine/scene/log.h"
+#include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/platform/app_info.h"
 
@@ -35,12 +36,13 @@ void PlayFabMgr::LoginAs(const DeviceIdentity& who,
         kind, who.deviceId, who.deviceModel, requested,
         [this](const LoginResult& result) {
             marrow::LogInfo(" PlayFabMgr, OnLoginSuccess ");
-            Messenger::Broadcast(OnPlayFabLogin, result);
+            Messenger::Broadcast(GameEvent::ON_PLAYFAB_LOGIN, result);
             GetServerTime();
         },
         [](const PlayFabError& error) {
             marrow::LogWarning(" PlayFabMgr, OnLoginFailure ");
-            marrow::LogError(" error information : {}", error.GenerateErrorReport());
+            marrow::LogError(" error information : ");
+            marrow::LogError("{}", error.GenerateErrorReport());
         });
 }
 
@@ -48,25 +50,36 @@ void PlayFabMgr::GetServerTime() {
     client_->GetTime(
         [](const GetTimeResult& result) {
             marrow::LogInfo(" PlayFabMgr, OnGetTime ");
-            Messenger::Broadcast(OnPlayFabGetTime, result);
+            Messenger::Broadcast(GameEvent::ON_PLAYFAB_GETTIME, result);
         },
         [this](const PlayFabError& error) { OnErrorSharedCallback(error); });
 }
 
-void PlayFabMgr::ExecuteCloudScript(const std::string& funcName, const std::string& funcParam,
-                                    bool generatePlayStreamEvent) {
+void PlayFabMgr::ExecuteCloudScript(const std::string& funcName, const std::string& funcParam) {
+    Execute(funcName, funcParam, true, nullptr);
+}
+
+void PlayFabMgr::Execute(const std::string& funcName, const std::string& funcParam,
+                         bool generatePlayStreamEvent,
+                         std::function<bool(const std::string&)> readsAsResult) {
     client_->ExecuteCloudScript(
         funcName, funcParam, generatePlayStreamEvent,
-        [](const ExecuteCloudScriptResult& result) {
+        [readsAsResult = std::move(readsAsResult)](ExecuteCloudScriptResult result) {
             marrow::LogInfo(" PlayFabMgr, OnExecuteCloudScript ");
-            Messenger::Broadcast(OnPlayFabExecuteCloudScript, result);
+            if (readsAsResult && result.FunctionResult && !readsAsResult(*result.FunctionResult)) {
+                marrow::LogWarning(" PlayFabMgr, OnExecuteCloudScript : the result of {} is not of its type",
+                                   result.FunctionName);
+                result.FunctionResult.reset();
+            }
+            Messenger::Broadcast(GameEvent::ON_PLAYFAB_EXECUTECLOUDSCRIPT, result);
         },
         [this](const PlayFabError& error) { OnErrorSharedCallback(error); });
 }
 
 void PlayFabMgr::OnErrorSharedCallback(const PlayFabError& error) {
     marrow::LogWarning(" PlayFabMgr, OnErrorSharedCallback ");
-    marrow::LogError(" error information : {}", error.GenerateErrorReport());
+    marrow::LogError(" error information : ");
+    marrow::LogError("{}", error.GenerateErrorReport());
 }
 
 }  // namespace Morvane

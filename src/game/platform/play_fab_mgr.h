@@ -1,11 +1,14 @@
 // The online record's link to the backend service: login by device id, server time and cloud
-// functions. Each answer is broadcast on the event bus with its result (play_fab_results.h);
-// failures are logged. Switched off by GameDefine::ONLINE_MODE: nothing makes this manager then.
+// functions. Each answer is broadcast on the event bus with its result (play_fab_results.h):
+// GameEvent::ON_PLAYFAB_LOGIN (LoginResult), ON_PLAYFAB_GETTIME (GetTimeResult) and
+// ON_PLAYFAB_EXECUTECLOUDSCRIPT (ExecuteCloudScriptResult); failures are logged. Switched off by
+// GameDefine::ONLINE_MODE: nothing makes this manager then.
 //
 // The manager owns the service client, which is polled each frame by the engine, and survives
 // scene loads. The title id comes from the backend settings unless Init set one.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,10 +31,6 @@ struct DeviceIdentity {
 class PlayFabMgr : public Singleton<PlayFabMgr> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.PlayFabMgr";
-    static constexpr const char* OnPlayFabLogin = "OnPlayFabLogin";      // LoginResult
-    static constexpr const char* OnPlayFabGetTime = "OnPlayFabGetTime";  // GetTimeResult
-    static constexpr const char* OnPlayFabExecuteCloudScript =
-        "OnPlayFabExecuteCloudScript";  // ExecuteCloudScriptResult
 
     // Certificate authorities for the service's client in place of the system's (tests); set
     // before the manager wakes.
@@ -47,10 +46,15 @@ public:
     void LoginAs(const DeviceIdentity& who,
                  const std::optional<std::vector<std::string>>& parameters = std::nullopt);
     void GetServerTime();
-    // Runs a cloud function with a text parameter; the play-stream event flag is set unless asked
-    // otherwise.
-    void ExecuteCloudScript(const std::string& funcName, const std::string& funcParam,
-                            bool generatePlayStreamEvent = true);
+    // Runs a cloud function with a text parameter, with the play-stream event flag set.
+    void ExecuteCloudScript(const std::string& funcName, const std::string& funcParam);
+    // The same without the play-stream flag, for a function whose result is a TOut: a result that
+    // does not read as one (TOut::FromJson) is logged and broadcast as no result.
+    template <class TOut>
+    void ExecuteCloudScript(const std::string& funcName, const std::string& funcParam) {
+        Execute(funcName, funcParam, false,
+                [](const std::string& text) { return TOut::FromJson(text).has_value(); });
+    }
 
     BackendClient& client() { return *client_; }
 
@@ -58,6 +62,8 @@ protected:
     void Awake() override;
 
 private:
+    void Execute(const std::string& funcName, const std::string& funcParam, bool generatePlayStreamEvent,
+                 std::function<bool(const std::string&)> readsAsResult);
     void OnErrorSharedCallback(const PlayFabError& error);
 
     std::unique_ptr<BackendClient> client_;

@@ -136,6 +136,8 @@ TEST_F(OnlineRecordTest, OnlyTheAccountRecordSetsTheGold) {
         std::function<void()> ask;
         Json answer;
         std::int64_t gold;
+        bool playStream = true;  // the request's play-stream event flag
+        bool withResult = true;  // the broadcast result carries the function's result
     };
     OnlineMgr* const* mgr = &online;
     const Case cases[] = {
@@ -151,6 +153,17 @@ TEST_F(OnlineRecordTest, OnlyTheAccountRecordSetsTheGold) {
          [mgr] { (*mgr)->GetCharactersRecord(); },
          {{"functionName", "GetCharactersRecord"}, {"functionResult", {{"gold", 900}}}},
          120},
+        {"account, typed",
+         [mgr] { (*mgr)->playFabmgr->ExecuteCloudScript<ResultGetAccountRecord>("GetAccountRecord", ""); },
+         {{"functionName", "GetAccountRecord"}, {"functionResult", {{"gold", 300}}}},
+         300,
+         false},
+        {"typed, but not of its type",
+         [mgr] { (*mgr)->playFabmgr->ExecuteCloudScript<ResultGetAccountRecord>("GetAccountRecord", ""); },
+         {{"functionName", "GetAccountRecord"}, {"functionResult", {{"gold", 1.5}}}},
+         120,
+         false,
+         false},
         {"upload",
          [mgr] { (*mgr)->playFabmgr->ExecuteCloudScript("UploadRecord", ""); },
          {{"functionName", "UploadRecord"}, {"functionResult", {{"gold", 900}}}},
@@ -172,7 +185,9 @@ TEST_F(OnlineRecordTest, OnlyTheAccountRecordSetsTheGold) {
          {{"functionName", "GetAccountRecord"},
           {"revision", 4},
           {"error", {{"error", "JavascriptException"}, {"message", "boom"}, {"stackTrace", "at line 1"}}}},
-         120},
+         120,
+         true,
+         false},
     };
     StartOnline(backend.base);
     LogIn();
@@ -186,9 +201,10 @@ TEST_F(OnlineRecordTest, OnlyTheAccountRecordSetsTheGold) {
         c.ask();
         ASSERT_TRUE(RunUntil([&] { return LoggedAnywhere(" OnlineMgr, OnExecuteCloudScript "); }));
         EXPECT_EQ(Gold(), c.gold);
+        EXPECT_EQ(LoggedAnywhere(" OnlineMgr, OnExecuteCloudScript, FunctionResult "), c.withResult);
         const auto request = backend.Requests().back();
         EXPECT_EQ(request.body["functionParameter"], "");
-        EXPECT_EQ(request.body["generatePlayStreamEvent"], true);
+        EXPECT_EQ(request.body["generatePlayStreamEvent"], c.playStream);
         EXPECT_EQ(request.ticket, kTicket);
     }
     EXPECT_TRUE(
@@ -239,8 +255,15 @@ TEST_F(OnlineRecordTest, AFailedLoginIsLoggedAndChangesNothing) {
         lines.clear();
         online->playFabmgr->LoginAs({"android", "device-1", "Pixel"});
         ASSERT_TRUE(RunUntil([&] { return LoggedAnywhere(" error information : "); }));
-        EXPECT_TRUE(Logged(" PlayFabMgr, OnLoginFailure ", marrow::LogLevel::Warning));
-        EXPECT_TRUE(Logged(" error information : " + c.report, marrow::LogLevel::Error));
+        // A warning, then the error's two lines: the heading and the report.
+        const auto failure = std::find_if(lines.begin(), lines.end(), [](const Line& line) {
+            return line.text == " PlayFabMgr, OnLoginFailure " && line.level == marrow::LogLevel::Warning;
+        });
+        ASSERT_GE(std::distance(failure, lines.end()), 3);
+        EXPECT_EQ(failure[1].text, " error information : ");
+        EXPECT_EQ(failure[1].level, marrow::LogLevel::Error);
+        EXPECT_TRUE(failure[2].text.starts_with(c.report)) << failure[2].text;
+        EXPECT_EQ(failure[2].level, marrow::LogLevel::Error);
         EXPECT_FALSE(online->isRecordInited);
         EXPECT_FALSE(online->playFabmgr->client().loggedIn());
         game.reset();
