@@ -15,7 +15,6 @@
 #include "engine/stage/stage.h"
 #include "game/boot/boot.h"
 #include "game/core/product.h"
-#include "game/data/config.h"
 #include "game/platform/app_manager.h"
 
 namespace {
@@ -68,7 +67,6 @@ int main(int argc, char** argv) {
             // Random numbers differ from run to run; only the playtest driver fixes the seed.
             marrow::Engine engine(window.clock(), std::random_device{}(), marrow::Assets::Default(overrides));
             marrow::Stage stage(engine);
-            Morvane::Record::Config::vibrator = [] { marrow::Device::Vibrate(); };
             // At a computer the ads are simulated on screen, so every rewarded video can be watched.
             Morvane::Tools::AppManager::SetPlatformChoice(Morvane::Tools::PlatformChoice::Desktop);
             Morvane::StartGame(engine, {data});

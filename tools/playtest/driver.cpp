@@ -12,6 +12,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/ui_system.h"
 #include "engine/debug_ui/debug_ui_host.h"
+#include "engine/host/device.h"
 #include "engine/host/headless_host.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -112,11 +113,20 @@ struct Driver::Session {
         engine = std::make_unique<marrow::Engine>(host->clock(), options.seed,
                                                   marrow::Assets::Default(options.assets));
         stage = std::make_unique<marrow::Stage>(*engine);
+        // Nobody sits at the machine: a web page the game opens is logged, not shown, and the
+        // vibration pulses nothing.
+        marrow::Device::SetUrlOpener([](const std::string& url) {
+            marrow::LogInfo("browser opens {}", url);
+            return true;
+        });
+        marrow::Device::SetVibrator([](int) {});
         Morvane::Tools::AppManager::SetPlatformChoice(options.platform);
         Morvane::StartGame(*engine, {options.dataDir});
     }
 
     ~Session() {
+        marrow::Device::SetUrlOpener(nullptr);
+        marrow::Device::SetVibrator(nullptr);
         stage.reset();
         engine.reset();
         marrow::AudioSystem::Close();

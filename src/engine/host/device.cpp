@@ -17,6 +17,8 @@ struct DeviceState {
     std::filesystem::path dataDirectory;
     std::string organisation = "marrow";
     std::string app = "marrow";
+    Device::UrlOpener urlOpener;
+    Device::Vibrator vibrator;
 };
 
 DeviceState& State() {
@@ -66,6 +68,10 @@ void Device::SetGraphicsInfo(std::string info) {
 }
 
 void Device::Vibrate(int milliseconds) {
+    if (State().vibrator) {
+        State().vibrator(milliseconds);
+        return;
+    }
     if (SDL_WasInit(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER) == 0) {
         SDL_InitSubSystem(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
     }
@@ -120,11 +126,20 @@ void Device::SetDataDirectory(std::filesystem::path folder) {
 }
 
 bool Device::OpenUrl(const std::string& url) {
+    if (State().urlOpener) return State().urlOpener(url);
     if (SDL_OpenURL(url.c_str()) != 0) {
         LogWarning("cannot open '{}': {}", url, SDL_GetError());
         return false;
     }
     return true;
+}
+
+void Device::SetUrlOpener(UrlOpener opener) {
+    State().urlOpener = std::move(opener);
+}
+
+void Device::SetVibrator(Vibrator vibrator) {
+    State().vibrator = std::move(vibrator);
 }
 
 }  // namespace marrow

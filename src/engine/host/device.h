@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace marrow {
@@ -39,6 +40,13 @@ public:
 
     // Opens the address in the user's browser; false when it cannot.
     static bool OpenUrl(const std::string& url);
+
+    // Stand-ins for the machine's browser and vibrator, for a host without a user at it (the
+    // playtest driver, a test); an empty one gives the machine's back.
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    using Vibrator = std::function<void(int milliseconds)>;
+    static void SetUrlOpener(UrlOpener opener);
+    static void SetVibrator(Vibrator vibrator);
 };
 
 }  // namespace marrow

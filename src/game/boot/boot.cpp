@@ -1,9 +1,11 @@
 #include "game/boot/boot.h"
 
+#include "engine/host/device.h"
 #include "engine/scene/engine.h"
 #include "engine/stage/stage.h"
 #include "game/core/register_core.h"
 #include "game/core/statics.h"
+#include "game/data/config.h"
 #include "game/data/record_mgr.h"
 #include "game/data/register_data.h"
 #include "game/meta/register_meta.h"
@@ -32,6 +34,7 @@ void RegisterAllComponents() {
 void StartGame(marrow::Engine& engine, const BootSettings& settings) {
     GameStatics::ResetAll();
     RegisterAllComponents();
+    Record::Config::vibrator = [] { marrow::Device::Vibrate(Record::Config::kVibrationMilliseconds); };
     RecordMgr::SetDataDirectory(settings.dataDirectory);
     engine.LoadScene(kFirstScene);
 }

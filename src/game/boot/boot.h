@@ -21,7 +21,9 @@ struct BootSettings {
 // Registers every component type of the engine and of the game (once per process).
 void RegisterAllComponents();
 
-// Resets the game's statics and loads the first scene, whose entry starts the game.
+// Resets the game's statics, connects the game to the machine (the record's vibration setting
+// pulses the engine's device; web pages open through it too) and loads the first scene, whose
+// entry starts the game.
 void StartGame(marrow::Engine& engine, const BootSettings& settings);
 
 }  // namespace Morvane

@@ -15,7 +15,6 @@
 #include "game/monetization/analytics_util.h"
 #include "game/monetization/iap_mgr.h"
 #include "game/platform/app_manager.h"
-#include "game/platform/compliance_links.h"
 #include "game/puzzle/item_mgr.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/ui/loc.h"
@@ -51,20 +50,6 @@ void GameEntry::Start() {
     BlackBoard::LogoOver = false;
     Tools::AppManager::Init();
     Tools::AnalyticsManager::Login("");
-    // The compliance screens reach the platform and analytics through these (the platform's
-    // certification request is empty in this build: it is never answered).
-    ComplianceLinks::certifyRequest = [](const std::string& realName, const std::string& idNum,
-                                         CertifyCallback done) {
-        Tools::AppManager::RealNameCertifyRequest(
-            realName, idNum, [done = std::move(done)](int result, marrow::JsonView answer) {
-                done(static_cast<CertifyResult>(result),
-                     answer.IsNull() ? std::nullopt : std::optional(answer));
-            });
-    };
-    ComplianceLinks::exitGame = &Tools::AppManager::ExitGame;
-    ComplianceLinks::analytics = &AnalyticsUtil::RealNameAnalytics;
-    ComplianceLinks::analyticsLogin = &Tools::AnalyticsManager::Login;
-    ComplianceLinks::openURL = &Tools::AppManager::OpenURL;
     if (uimgr != nullptr) uimgr->OpenDialog(UIPageId::Logo);
     StartRoutine(OpenDelay());
     marrow::LogInfo(" ----- GameEntry started ---- ");

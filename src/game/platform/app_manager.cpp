@@ -1,5 +1,6 @@
 #include "game/platform/app_manager.h"
 
+#include "engine/host/device.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "game/core/statics.h"
@@ -18,7 +19,6 @@ struct State {
     HeldHandler<IPlatformHandler> handler;
     AppConfigs configs;
     PlatformChoice choice = PlatformChoice::Android;
-    std::function<void(const std::string&)> urlOpener;
     State() {
         GameStatics::AtReset([this] {
             handler.Reset();
@@ -132,13 +132,9 @@ std::string AppManager::GetPriceById(int iapId) {
 }
 void AppManager::RealNameCertifyRequest(const std::string&, const std::string&, const CertifyCallback&) {}
 
-void AppManager::SetUrlOpener(std::function<void(const std::string& url)> opener) {
-    S().urlOpener = std::move(opener);
-}
-
 void AppManager::OpenURL(const std::string& url) {
     marrow::LogInfo("AppManager OpenURL {}", url);
-    if (S().urlOpener) S().urlOpener(url);
+    marrow::Device::OpenUrl(url);
 }
 
 }  // namespace Morvane::Tools

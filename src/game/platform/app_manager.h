@@ -14,8 +14,8 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "engine/scene/json_view.h"
 #include "game/platform/app_configs.h"
+#include "game/platform/certify_result.h"
 #include "game/platform/i_platform_handler.h"
 #include "game/platform/platform_choice.h"
 
@@ -23,9 +23,6 @@ namespace Morvane::Tools {
 
 class AppManager {
 public:
-    // The transport result of a certification request and the answer's JSON object.
-    using CertifyCallback = std::function<void(int result, marrow::JsonView answer)>;
-
     // Which handlers Init installs; kept until changed (also across a new game in the process).
     static void SetPlatformChoice(PlatformChoice choice);
     static PlatformChoice platformChoice();
@@ -53,9 +50,7 @@ public:
     static void RealNameCertifyRequest(const std::string& realName, const std::string& idNum,
                                        const CertifyCallback& callback);
 
-    // The host's way to open a web page in the system browser (set by the program; unset: the
-    // request is only logged).
-    static void SetUrlOpener(std::function<void(const std::string& url)> opener);
+    // Opens the address in the system browser (the engine's device).
     static void OpenURL(const std::string& url);
 
     // Installs a handler in place of the one of the platform choice (a host of its own, a test).

@@ -3,8 +3,8 @@
 #include "engine/scene/log.h"
 #include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
+#include "game/monetization/analytics_manager.h"
 #include "game/platform/app_manager.h"
-#include "game/platform/compliance_links.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane::UI {
@@ -48,7 +48,7 @@ void ProtocolPage::Answer(bool agree) {
         account.agreeProtocol = agree;
         _recordMgr->Save();
     }
-    if (ComplianceLinks::analyticsLogin) ComplianceLinks::analyticsLogin("");
+    Tools::AnalyticsManager::Login("");
     if (_uimgr != nullptr) {
         _uimgr->Close(this);
         _uimgr->OpenWindow(UIPageId::Logo);
@@ -56,7 +56,7 @@ void ProtocolPage::Answer(bool agree) {
 }
 
 void ProtocolPage::OpenURL(const std::string& url) {
-    if (ComplianceLinks::openURL) ComplianceLinks::openURL(url);
+    Tools::AppManager::OpenURL(url);
 }
 
 }  // namespace Morvane::UI

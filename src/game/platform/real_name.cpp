@@ -4,7 +4,7 @@
 #include "engine/scene/object.h"
 #include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
-#include "game/platform/compliance_links.h"
+#include "game/platform/app_manager.h"
 #include "game/platform/real_name_info.h"
 #include "game/platform/real_name_mgr.h"
 #include "game/platform/real_name_register.h"
@@ -91,7 +91,7 @@ void RealName::OnBtnTimeLimitOk() {
 }
 
 void RealName::OnBtnTimeLimitNo() {
-    if (ComplianceLinks::exitGame) ComplianceLinks::exitGame();
+    Tools::AppManager::ExitGame();
 }
 
 }  // namespace Morvane::UI

@@ -9,6 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/type_info.h"
+#include "game/monetization/analytics_util.h"
+#include "game/platform/app_manager.h"
 #include "game/platform/id_card.h"
 #include "game/platform/play_time.h"
 #include "game/platform/real_name.h"
@@ -140,12 +142,11 @@ void RealNameMgr::SetRealNameID(std::string_view name, std::string_view id) {
 void RealNameMgr::RealNameCertifyRequest() {
     // The spinner goes up before the request, so that a platform answering at once closes it.
     OpenWaitingPage();
-    if (!ComplianceLinks::certifyRequest) return;  // no certification service: never answered
     marrow::Ref<RealNameMgr> self = this;
-    ComplianceLinks::certifyRequest(realName, idNum,
-                                    [self](CertifyResult result, std::optional<marrow::JsonView> answer) {
-                                        if (self) self->OnRealNameCertifyRespon(result, answer);
-                                    });
+    Tools::AppManager::RealNameCertifyRequest(
+        realName, idNum, [self](CertifyResult result, std::optional<marrow::JsonView> answer) {
+            if (self) self->OnRealNameCertifyRespon(result, answer);
+        });
 }
 
 void RealNameMgr::OnRealNameCertifyRespon(CertifyResult result, std::optional<marrow::JsonView> jObject) {
@@ -237,7 +238,7 @@ void RealNameMgr::ResetCamera(marrow::Camera* camera) {
 }
 
 void RealNameMgr::Report(const std::string& result, const std::string& adult) const {
-    if (ComplianceLinks::analytics) ComplianceLinks::analytics(analyticsScene, result, adult);
+    AnalyticsUtil::RealNameAnalytics(analyticsScene, result, adult);
 }
 
 }  // namespace Morvane

@@ -16,9 +16,9 @@
 //
 // Personal data (name, ID number, certification token) never reaches the log.
 //
-// The certification request, exit and the analytics report go through ComplianceLinks
-// (compliance_links.h), which start-up connects to the platform and analytics facades. The
-// manager's object carries the UI's canvas (the first scene gives it one, above every page).
+// The certification request goes to the platform facade (AppManager), the report to the game's
+// analytics events (AnalyticsUtil). The manager's object carries the UI's canvas (the first scene
+// gives it one, above every page).
 #pragma once
 
 #include <optional>
@@ -29,7 +29,7 @@
 #include "engine/scene/type_info.h"
 #include "game/core/singleton.h"
 #include "game/data/record_mgr.h"
-#include "game/platform/compliance_links.h"
+#include "game/platform/certify_result.h"
 #include "game/platform/plain_event.h"
 #include "game/platform/real_name_ui_page_id.h"
 

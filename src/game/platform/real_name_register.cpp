@@ -4,7 +4,8 @@
 
 #include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
-#include "game/platform/compliance_links.h"
+#include "game/monetization/analytics_util.h"
+#include "game/platform/app_manager.h"
 #include "game/platform/real_name_mgr.h"
 #include "game/ui/page_util.h"
 #include "game/ui/ui_mgr.h"
@@ -68,7 +69,7 @@ void RealNameRegister::ResetInfo() {
     // Typed text never survives a pane change.
     if (inputName) inputName->SetTextWithoutNotify("");
     if (inputID) inputID->SetTextWithoutNotify("");
-    if (ComplianceLinks::analytics) ComplianceLinks::analytics("show", "unknown", "unknown");
+    AnalyticsUtil::RealNameAnalytics("show", "unknown", "unknown");
 }
 
 bool RealNameRegister::ValidateInput() {
@@ -88,7 +89,7 @@ void RealNameRegister::OnBtnOk() {
 }
 
 void RealNameRegister::OnBtnNo() {
-    if (ComplianceLinks::exitGame) ComplianceLinks::exitGame();
+    Tools::AppManager::ExitGame();
 }
 
 void RealNameRegister::OnBtnBack() {

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/device.h"
 #include "engine/scene/log.h"
 #include "game/data/my_io_helper.h"
 #include "game/platform/app_manager.h"
-#include "game/platform/compliance_links.h"
+#include "game/platform/real_name.h"
+#include "game/platform/real_name_mgr.h"
 #include "tools/playtest/driver.h"
 
 namespace {
 
-using Morvane::CertifyCallback;
 using Morvane::CertifyResult;
-using Morvane::ComplianceLinks;
 
 // Invented: a legal name and an ID number of someone born on 15 March 2010 (11 in October 2021).
 const std::string kName = "李小明";
@@ -39,7 +39,6 @@ protected:
     }
     void TearDown() override {
         driver_.reset();
-        ComplianceLinks::certifyRequest = nullptr;
         marrow::Log::RemoveListener(listener_);
         std::filesystem::remove_all(dataDir_);
     }
@@ -78,13 +77,6 @@ TEST_F(CompliancePlayTest, ARegistrationTypedInIsSavedAndHoldsTheGateAfterAResta
     Run("wait 4");  // a first launch: the splash leads to the battle page; an adult passes the gate
     EXPECT_TRUE(Run("state")["realName"].is_null());
 
-    std::vector<CertifyCallback> pending;
-    std::vector<std::pair<std::string, std::string>> sent;
-    ComplianceLinks::certifyRequest = [&](const std::string& name, const std::string& id,
-                                          CertifyCallback done) {
-        sent.emplace_back(name, id);
-        pending.push_back(std::move(done));
-    };
     Run("open RealName.Register");
     Run("tap InputFieldName");
     Run("type " + kName);
@@ -97,11 +89,14 @@ TEST_F(CompliancePlayTest, ARegistrationTypedInIsSavedAndHoldsTheGateAfterAResta
         EXPECT_EQ(text.get<std::string>().find(kMinorId.substr(0, 17)), std::string::npos);
     }
     Run("tap btnOk");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], std::make_pair(kName, kMinorId));
+    // The request goes to the platform facade with what was typed, the spinner over the pane; this
+    // build's facade never answers, so the answer a platform would give is delivered here.
+    Morvane::RealNameMgr* mgr = Morvane::RealNameMgr::Instance();
+    EXPECT_TRUE(mgr->uiScript->waitingPage->activeSelf());
+    EXPECT_EQ(std::make_pair(mgr->realName, mgr->idNum), std::make_pair(kName, kMinorId));
 
     const nlohmann::ordered_json answer = {{"code", 1}, {"data", kToken}};
-    pending[0](CertifyResult::Success, marrow::JsonView(&answer));
+    mgr->OnRealNameCertifyRespon(CertifyResult::Success, marrow::JsonView(&answer));
     EXPECT_EQ(Run("state")["realName"], "RegisterSucc");
     const Morvane::MyRecord saved = Saved();
     EXPECT_TRUE(saved.Account().isRealName);
@@ -142,11 +137,15 @@ TEST_F(CompliancePlayTest, TheConsentPageShowsBothPoliciesAndEitherAnswerIsSaved
         Start(kSaturdayEvening);
         Run("wait 4");
         Run("open Protocol");
+        // The machine's browser, replaced at the engine's edge.
         std::vector<std::string> opened;
-        Morvane::Tools::AppManager::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+        marrow::Device::SetUrlOpener([&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
         Run("tap btnContract");
         Run("tap btnPrivacy");
-        Morvane::Tools::AppManager::SetUrlOpener(nullptr);
+        marrow::Device::SetUrlOpener(nullptr);
         EXPECT_EQ(opened,
                   (std::vector<std::string>{Morvane::Tools::AppManager::appConfigs().TermsOfServiceUrl,
                                             Morvane::Tools::AppManager::appConfigs().PrivacyPolicyUrl}));

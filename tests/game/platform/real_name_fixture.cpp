@@ -4,15 +4,15 @@
 
 namespace Morvane::testing {
 
-void FakeCertifier::Answer(CertifyResult result, const std::optional<std::string>& json) {
-    ASSERT_FALSE(requests.empty()) << "no request to answer";
-    const CertifyCallback callback = requests.back().callback;
+void RealNameFixture::AnswerCertification(CertifyResult result, const std::optional<std::string>& json) {
+    RealNameMgr* mgr = RealNameMgr::Instance();
+    ASSERT_NE(mgr, nullptr);
     if (!json) {
-        callback(result, std::nullopt);
+        mgr->OnRealNameCertifyRespon(result, std::nullopt);
         return;
     }
     const nlohmann::ordered_json document = nlohmann::ordered_json::parse(*json);
-    callback(result, marrow::JsonView(&document));
+    mgr->OnRealNameCertifyRespon(result, marrow::JsonView(&document));
 }
 
 }  // namespace Morvane::testing

@@ -1,11 +1,12 @@
 // A fresh game for each test of the real-name rules: an engine on a clock that stands at a set
-// local date and time, an empty data directory for the record, the game's own real-name UI, fakes
-// for the platform links, and the log lines of the test.
+// local date and time, an empty data directory for the record, the game's own real-name UI, the
+// platform facade as start-up sets it up, and the log lines of the test.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,7 +20,8 @@
 #include "game/boot/boot.h"
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
-#include "game/platform/compliance_links.h"
+#include "game/platform/app_manager.h"
+#include "game/platform/certify_result.h"
 #include "game/platform/real_name.h"
 #include "game/platform/real_name_mgr.h"
 #include "game/ui/ui_mgr.h"
@@ -44,24 +46,6 @@ public:
 
     marrow::DateTime local{2021, 10, 14, 10, 0, 0};  // a Thursday morning: closed to minors
     double realSeconds = 0;
-};
-
-// A certification service that keeps the requests and answers when told.
-struct FakeCertifier {
-    struct Request {
-        std::string realName, idNum;
-        CertifyCallback callback;
-    };
-    std::vector<Request> requests;
-
-    void Install() {
-        ComplianceLinks::certifyRequest = [this](const std::string& name, const std::string& id,
-                                                 CertifyCallback cb) {
-            requests.push_back({name, id, std::move(cb)});
-        };
-    }
-    // Answers the latest request with a result and a JSON text (nothing for no object).
-    void Answer(CertifyResult result, const std::optional<std::string>& json);
 };
 
 class RealNameFixture : public ::testing::Test {
@@ -93,9 +77,10 @@ protected:
         stage_.reset();
         engine_.reset();
         GameStatics::ResetAll();
-        InstallLinks();
         engine_ = std::make_unique<marrow::Engine>(clock, 1u, marrow::Assets::Default());
         stage_ = std::make_unique<marrow::Stage>(*engine_);  // the sprites of the UI templates
+        // The host's handlers, reached through the Java bridge (none here: every call answers empty).
+        Tools::AppManager::Init();
         // A page manager without pages, for the panes that keep one.
         marrow::Object& root = engine_->activeScene().CreateObject("UIRoot");
         root.SetActive(false);
@@ -113,14 +98,12 @@ protected:
         return mgr;
     }
 
-    void InstallLinks() {
-        certifier.Install();
-        ComplianceLinks::analytics = [this](const std::string& scene, const std::string& result,
-                                            const std::string& adult) {
-            reports.push_back(scene + "/" + result + "/" + adult);
-        };
-        ComplianceLinks::exitGame = [this] { ++exits; };
-    }
+    // A platform's answer to the certification request, delivered where the facade's callback
+    // leads: a result and a JSON text (nothing for no object).
+    void AnswerCertification(CertifyResult result, const std::optional<std::string>& json);
+
+    // How often the game asked the host to quit.
+    int exits() const { return Count("AndroidHandler ExitGame"); }
 
     void Frame(double seconds = 1.0 / 60) {
         clock.realSeconds += seconds;
@@ -139,6 +122,11 @@ protected:
     Record::Account& Account() { return RecordMgr::Instance()->Record().Account(); }
     std::filesystem::path saveFile() const { return root_ / "Save" / "GameData.sav"; }
 
+    int Count(std::string_view part) const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [part](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        }));
+    }
     bool Logged(std::string_view part) const {
         for (const auto& line : lines) {
             if (line.find(part) != std::string::npos) return true;
@@ -147,10 +135,7 @@ protected:
     }
 
     FixedClock clock;
-    FakeCertifier certifier;
     std::vector<std::string> lines;
-    std::vector<std::string> reports;
-    int exits = 0;
 
 private:
     static inline int counter_ = 0;

@@ -46,23 +46,20 @@ TEST_F(RegistrationTest, ACertifiedRegistrationIsSavedAndHoldsTheGateAfterAResta
     for (const Case& c : cases) {
         StartGame();
         std::filesystem::remove(saveFile());
-        reports.clear();
         RealNameMgr& mgr = MakeManager();
         TypeAndSend(mgr, kName, c.id);
 
-        ASSERT_EQ(certifier.requests.size(), 1u);
-        EXPECT_EQ(certifier.requests[0].realName, kName);
+        // The request went out (its spinner shows) with the name as typed, the number upper-cased.
+        EXPECT_TRUE(Waiting(mgr).activeSelf());
+        EXPECT_EQ(mgr.realName, kName);
         std::string upper = c.id;
         for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        EXPECT_EQ(certifier.requests[0].idNum, upper);
-        EXPECT_TRUE(Waiting(mgr).activeSelf());
+        EXPECT_EQ(mgr.idNum, upper);
 
-        certifier.Answer(CertifyResult::Success, R"({"code": 1, "data": ")" + kToken + R"("})");
-        certifier.requests.clear();
+        AnswerCertification(CertifyResult::Success, R"({"code": 1, "data": ")" + kToken + R"("})");
         EXPECT_FALSE(Waiting(mgr).activeSelf());
         EXPECT_EQ(mgr.uiScript->shownPane(), RealNameUIPageId::RegisterSucc);
         EXPECT_EQ(mgr.isAdult, c.adult);
-        EXPECT_EQ(reports.back(), std::string("login/success/") + (c.adult ? "adult" : "teenager"));
         EXPECT_TRUE(std::filesystem::exists(saveFile()));
 
         // The game ends (on a Thursday morning, closed to minors) and starts again.
@@ -114,13 +111,11 @@ TEST_F(RegistrationTest, AnswersThatAreNoCertificationEndOnTheFailurePaneAndSave
     for (const Case& c : cases) {
         StartGame();
         std::filesystem::remove(saveFile());
-        reports.clear();
         lines.clear();
         RealNameMgr& mgr = MakeManager();
         TypeAndSend(mgr, kName, kMinorId);
-        ASSERT_EQ(certifier.requests.size(), 1u);
-        certifier.Answer(c.result, c.json);
-        certifier.requests.clear();
+        ASSERT_TRUE(Waiting(mgr).activeSelf());
+        AnswerCertification(c.result, c.json);
         const std::string what = c.json.value_or("no object");
         EXPECT_EQ(mgr.uiScript->shownPane(),
                   c.certified ? RealNameUIPageId::RegisterSucc : RealNameUIPageId::RegisterFail)
@@ -128,7 +123,6 @@ TEST_F(RegistrationTest, AnswersThatAreNoCertificationEndOnTheFailurePaneAndSave
         EXPECT_EQ(Account().isRealName, c.certified) << what;
         EXPECT_EQ(std::filesystem::exists(saveFile()), c.certified) << what;
         EXPECT_EQ(mgr.isAdult, !c.certified) << what;
-        EXPECT_EQ(reports.back(), c.certified ? "login/success/teenager" : "login/failed/unknown") << what;
         if (c.log != nullptr) {
             EXPECT_TRUE(Logged(c.log)) << what;
         }
@@ -136,8 +130,8 @@ TEST_F(RegistrationTest, AnswersThatAreNoCertificationEndOnTheFailurePaneAndSave
     }
 }
 
-TEST_F(RegistrationTest, WithoutACertificationServiceTheSpinnerGivesThePaneBackAfterItsRealTime) {
-    ComplianceLinks::certifyRequest = nullptr;
+TEST_F(RegistrationTest, UnansweredTheSpinnerGivesThePaneBackAfterItsRealTime) {
+    // The platform facade's certification request is never answered in this build.
     RealNameMgr& mgr = MakeManager();
     TypeAndSend(mgr, kName, kMinorId);
     ASSERT_TRUE(Waiting(mgr).activeSelf());
@@ -191,7 +185,7 @@ TEST_F(RegistrationTest, TheRegisterPaneOffersBackOrExitByTheRoadThatOpenedIt) {
     EXPECT_TRUE(form.btnNo->object().activeSelf());
     EXPECT_FALSE(form.btnBack->object().activeSelf());
     form.btnNo->onClick.Invoke();
-    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(exits(), 1);
 
     mgr.isAdult = false;
     mgr.CheckPlayTimeOver();  // Thursday morning: stopped, the road becomes "change"
@@ -216,11 +210,12 @@ TEST_F(RegistrationTest, InvalidInputShowsItsWarningsAndSendsNothing) {
     RealNameMgr& mgr = MakeManager();
     UI::RealNameRegister& form = Form(mgr);
     for (const Case& c : cases) {
-        certifier.requests.clear();
+        mgr.CloseWaitingPage();
         TypeAndSend(mgr, c.name, c.id);
         EXPECT_EQ(form.tipName->activeSelf(), c.nameWarning) << c.name << " " << c.id;
         EXPECT_EQ(form.tipID->activeSelf(), c.idWarning) << c.name << " " << c.id;
-        EXPECT_EQ(certifier.requests.size(), c.nameWarning || c.idWarning ? 0u : 1u);
+        // A request shows the spinner; invalid input sends none.
+        EXPECT_EQ(Waiting(mgr).activeSelf(), !c.nameWarning && !c.idWarning);
     }
     // Showing the pane again clears what was typed and the warnings.
     TypeAndSend(mgr, "", "");

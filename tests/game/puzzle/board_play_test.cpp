@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/host/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
@@ -167,6 +168,32 @@ TEST(BoardPlay, TapTapMovesARopeEndAndNoPegHoldsTwo) {
     EXPECT_EQ(state["pegs"][to]["post"], post);
     EXPECT_TRUE(state["pegs"][from]["post"].is_null());
     EXPECT_EQ(state["stepLeft"], state["maxStep"].get<int>() - 1);
+}
+
+TEST(BoardPlay, MovingARopeEndPulsesTheMachinesVibratorWhileVibrationIsOn) {
+    Play play;
+    play.Do("level 3 0");
+    const Json state = play.State();
+    const auto move = IdleMove(state);
+    ASSERT_TRUE(move);
+    const Json& peg = state["pegs"][move->first]["screen"];
+    const std::string at = std::to_string(peg[0].get<int>()) + " " + std::to_string(peg[1].get<int>());
+    // The machine's vibrator, replaced at the engine's edge.
+    std::vector<int> pulses;
+    marrow::Device::SetVibrator([&](int milliseconds) { pulses.push_back(milliseconds); });
+    for (const bool on : {true, false}) {
+        Morvane::RecordMgr::Instance()->Record().Config().SetVibration(on);
+        pulses.clear();
+        play.Do("press " + at);
+        play.Do("release");
+        play.Do("wait 1");
+        play.Do("press " + at);  // and put it back
+        play.Do("release");
+        play.Do("wait 1");
+        const std::vector<int> expected = on ? std::vector<int>{15, 15} : std::vector<int>{};
+        EXPECT_EQ(pulses, expected) << on;
+    }
+    marrow::Device::SetVibrator(nullptr);
 }
 
 TEST(BoardPlay, ALevelWithoutDataLeavesTheGameAsItWas) {
