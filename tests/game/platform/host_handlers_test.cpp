@@ -2,11 +2,17 @@
 // activities of tests/java: what the host receives, and what it sends back.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/host/device.h"
 #include "engine/java/java_bridge.h"
+#include "engine/scene/log.h"
 #include "game/monetization/ad_fixture.h"
 #include "game/monetization/analytics_util.h"
 #include "game/monetization/iap_mgr.h"
+#include "game/platform/app_info.h"
 #include "game/platform/app_manager.h"
+#include "game/platform/app_mgr.h"
 #include "game/platform/google_play_handler.h"
 #include "test_jvm.h"
 
@@ -19,6 +25,7 @@ using Tools::PlatformChoice;
 constexpr const char* kHostLog = "com.morvane.testhost.HostLog";
 constexpr const char* kAndroid = "com.morvane.ads_api.MainActivity";
 constexpr const char* kGooglePlay = "com.morvane.MainActivity";
+constexpr const char* kProbe = "com.morvane.testhost.Probe";
 
 class HostHandlersTest : public AdFixture {
 protected:
@@ -207,6 +214,110 @@ TEST_F(HostHandlersTest, AFailingHostGivesTheEmptyAnswerAndTheGameGoesOn) {
     AppManager::SetPlatformChoice(PlatformChoice::GooglePlay);
     AppManager::Init();
     EXPECT_TRUE(Tools::AdsManager::IsFullScreenVideoReady());
+}
+
+TEST_F(HostHandlersTest, TheHostsDeviceMessagesAndTheRemainingPlatformCalls) {
+    StartUp(PlatformChoice::Android);
+    std::vector<std::string> logged;
+    const int listener =
+        marrow::Log::AddListener([&](marrow::LogLevel, std::string_view text) { logged.emplace_back(text); });
+    // The host's messages about the device, sent from Java to the object that carries AppMgr: the
+    // channel and platform lose their surrounding blanks, the rest keep them.
+    game->engine->activeScene().CreateObject("AppMgr").Add<AppMgr>();
+    struct Message {
+        const char* method;
+        const char* text;
+        const std::string* field;
+        const char* stored;
+        const char* log;
+    };
+    const Message messages[] = {
+        {"SetChannel", " oppo\t", &Tools::AppInfo::channel, "oppo", " AppMgr SetChannel : oppo"},
+        {"SetPlatform", "\nandroid ", &Tools::AppInfo::platform, "android", " AppMgr SetPlatform : android"},
+        {"SetRegion", " CN ", &Tools::AppInfo::region, " CN ", " AppMgr SetRegion :  CN "},
+        {"SetSavePath", " /data/x ", &Tools::AppInfo::savepath, " /data/x ",
+         " AppMgr SetSavePath : [ /data/x ]"},
+        {"SetDeviceModel", " Pixel 7 ", &Tools::AppInfo::deviceModel, " Pixel 7 ",
+         " AppMgr SetDeviceModel : [ Pixel 7 ]"},
+        {"SetOsVersion", "14 ", &Tools::AppInfo::osVersion, "14 ", " AppMgr SetOsVersion : [14 ]"},
+        {"SetDeviceId", " 02:00:5e ", &Tools::AppInfo::deviceid, " 02:00:5e ",
+         " AppMgr SetDeviceId :  02:00:5e "},
+    };
+    for (const Message& m : messages) {
+        SCOPED_TRACE(m.method);
+        logged.clear();
+        java->CallStatic(kProbe, "sendNow", "AppMgr", m.method, m.text);
+        EXPECT_EQ(java->DeliverMessages(), 1);
+        EXPECT_EQ(*m.field, m.stored);
+        EXPECT_EQ(logged, Lines{m.log});
+    }
+
+    // The platform handler's other calls, each a static call on the host activity, logged as below.
+    Answer("IsAgreePolicy", true);
+    Answer("GetSwitchState", true);
+    Answer("GetBool", true);
+    java->CallStatic(kHostLog, "answer", "GetString", "B");
+    java->CallStatic(kHostLog, "answer", "GetInt", 3);
+    java->CallStatic(kHostLog, "answer", "GetProductName", "Dunmarrow");
+    struct Call {
+        std::function<std::string()> run;  // the facade's answer as text ("" for none)
+        const char* host;
+        const char* log;
+        const char* answer;
+    };
+    const auto none = [](void (*call)()) {
+        return [call] {
+            call();
+            return std::string();
+        };
+    };
+    const Call calls[] = {
+        {none(&AppManager::ExitGame), "ExitGame()", "AndroidHandler ExitGame", ""},
+        {none(&AppManager::IsAgreePolicy), "IsAgreePolicy()", "AndroidHandler IsAgreePolicy", ""},
+        {[] { return std::to_string(AppManager::GetSwitchState("showMarket")); },
+         R"(GetSwitchState("showMarket"))", "AndroidHandler GetSwitchState showMarket True", "1"},
+        {none(&AppManager::GotoMarket), "GotoMarket()", "AndroidHandler GotoMarket", ""},
+        {none(&AppManager::LeisureGameSubject), "LeisureGameSubject()", "AndroidHandler LeisureGameSubject",
+         ""},
+        {none(&AppManager::ShowUserCenter), "ShowUserCenter()", "AndroidHandler ShowUserCenter", ""},
+        {none(&AppManager::ShowUserProtocolDetail), "ShowUserProtocolDetail()",
+         "AndroidHandler ShowUserProtocolDetail", ""},
+        {none(&AppManager::ShowPrivacyPolicyDetail), "ShowPrivacyPolicyDetail()",
+         "AndroidHandler ShowPrivacyPolicyDetail", ""},
+        {[] { return AppManager::GetString("levelpack"); }, R"(GetString("levelpack"))",
+         "AndroidHandler GetString levelpack B", "B"},
+        {[] { return std::to_string(AppManager::GetInt("successLimit")); }, R"(GetInt("successLimit"))",
+         "AndroidHandler GetInt successLimit 3", "3"},
+        {[] { return std::to_string(AppManager::GetBool("k")); }, R"(GetBool("k"))",
+         "AndroidHandler GetBool k True", "1"},
+        {[] { return AppManager::GetProductName(); }, "GetProductName()",
+         "AndroidHandler GetProductNameDunmarrow", "Dunmarrow"},
+    };
+    Host();
+    for (const Call& c : calls) {
+        SCOPED_TRACE(c.host);
+        logged.clear();
+        EXPECT_EQ(c.run(), c.answer);
+        EXPECT_EQ(Host(), Lines{c.host});
+        EXPECT_EQ(logged, Lines{c.log});
+    }
+    marrow::Log::RemoveListener(listener);
+}
+
+TEST_F(HostHandlersTest, TheGooglePlayPolicyPagesOpenInTheBrowser) {
+    StartUp(PlatformChoice::GooglePlay);
+    // The machine's browser, replaced at the engine's edge.
+    std::vector<std::string> opened;
+    marrow::Device::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    AppManager::ShowUserProtocolDetail();
+    AppManager::ShowPrivacyPolicyDetail();
+    marrow::Device::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened,
+              (Lines{AppManager::appConfigs().TermsOfServiceUrl, AppManager::appConfigs().PrivacyPolicyUrl}));
+    EXPECT_FALSE(opened.front().empty());
 }
 
 }  // namespace
