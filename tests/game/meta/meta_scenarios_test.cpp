@@ -202,7 +202,7 @@ TEST_F(MetaScenarioTest, GiftBoxCupAndChallengeRetriesSurviveARestart) {
     EXPECT_TRUE(record().GiftBox().IsGiftGetted(10));
 
     // The claim leads to the map, where the cup arrives and its challenge starts by itself.
-    Run("tap Settlement/bg/paneNewStar/btnOk");
+    TapWhenThere("Settlement/bg/paneNewStar/btnOk");
     bool arrived = false;  // the cup's slot came in as the newest one
     for (int i = 0; i < 200 && !HasControl("ChallengePop/bg/btnFree"); ++i) {
         if (State()["scene"] == "Map" && MapMgr::Instance()->isAutoMoving)
