@@ -95,7 +95,8 @@ public:
     std::string GetInterid(InterSceneId sid) const;
 
     SceneId sid = SceneId::none;
-    std::map<SceneId, std::string> vids;  // per-scene overrides of the scene string; empty
+    std::map<SceneId, std::string> vids;       // per-scene overrides of the scene string; empty
+    std::map<SceneId, std::string> vidsTopOn;  // the mediation's scene strings; empty, nothing reads it
     std::map<InterSceneId, std::string> interIds;
     std::map<SceneId, std::optional<int>> values;
     std::map<SceneId, float> lastShowTimes;  // real time since start of each scene's last reward
