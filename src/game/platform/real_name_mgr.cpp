@@ -44,6 +44,7 @@ void RealNameMgr::Describe(marrow::Describer<RealNameMgr>& d) {
 
 void RealNameMgr::Awake() {
     marrow::Engine::Current().KeepAcrossLoads(object());
+    _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
     // A certified registration decides the age from the start, so that the gate holds a certified
     // minor after a restart too. Without one the manager stays an adult until the information pane

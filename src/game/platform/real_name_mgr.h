@@ -32,6 +32,7 @@
 #include "game/platform/certify_result.h"
 #include "game/platform/plain_event.h"
 #include "game/platform/real_name_ui_page_id.h"
+#include "game/ui/ui_mgr.h"
 
 namespace marrow {
 class Template;
@@ -107,6 +108,7 @@ private:
     void TakeAgeFromRecord();
     void Report(const std::string& result, const std::string& adult) const;
 
+    marrow::Ref<UIMgr> _uimgr;  // nothing reads it: the panes live outside the page manager
     marrow::Ref<RecordMgr> _recordMgr;
 };
 
