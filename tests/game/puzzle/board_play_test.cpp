@@ -16,6 +16,7 @@
 #include "engine/scene/object.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
+#include "game/data/config.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/item_type.h"
 #include "game/data/level_data.h"
@@ -190,7 +191,9 @@ TEST(BoardPlay, MovingARopeEndPulsesTheMachinesVibratorWhileVibrationIsOn) {
         play.Do("press " + at);  // and put it back
         play.Do("release");
         play.Do("wait 1");
-        const std::vector<int> expected = on ? std::vector<int>{15, 15} : std::vector<int>{};
+        // One pulse as the rope end lifts, one as it lands.
+        const int pulse = Morvane::Record::Config::kVibrationMilliseconds;
+        const std::vector<int> expected = on ? std::vector<int>{pulse, pulse} : std::vector<int>{};
         EXPECT_EQ(pulses, expected) << on;
     }
     marrow::Device::SetVibrator(nullptr);
