@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/json_parse.h"
 #include "engine/scene/json_view.h"
 
 namespace marrow {
@@ -23,12 +24,7 @@ std::string_view WithoutRegion(std::string_view name) {
 }  // namespace
 
 LocalizationTable LocalizationTable::Parse(std::string_view text, const std::string& path) {
-    nlohmann::ordered_json json;
-    try {
-        json = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(path + ": not valid JSON (at byte " + std::to_string(e.byte) + ")");
-    }
+    nlohmann::ordered_json json = ParseJsonAsset(text, path);
     if (!json.is_object() || !json["languages"].is_array() || !json["terms"].is_object()) {
         throw AssetError(path + ": expected an object with \"languages\" and \"terms\"");
     }

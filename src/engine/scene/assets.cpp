@@ -8,6 +8,8 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/scene/json_parse.h"
+
 namespace marrow {
 
 struct Template::Document {
@@ -16,12 +18,7 @@ struct Template::Document {
 
 Template::Template(std::string path, std::string_view text) : path_(std::move(path)) {
     auto document = std::make_unique<Document>();
-    try {
-        document->json = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's message quotes the input; keep only where it broke.
-        throw AssetError(path_ + ": not valid JSON (at byte " + std::to_string(e.byte) + ")");
-    }
+    document->json = ParseJsonAsset(text, path_);
     if (!document->json.is_object()) throw AssetError(path_ + ": expected a JSON object");
     document_ = std::move(document);
 }

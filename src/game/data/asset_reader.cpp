@@ -26,7 +26,10 @@ void AssetReader::Read(marrow::JsonView json, int& value, const std::string& pat
 
 void AssetReader::Read(marrow::JsonView json, float& value, const std::string& path) const {
     if (!json.IsNumber()) Fail(path, "expected a number");
-    value = static_cast<float>(json.AsNumber());
+    const double number = json.AsNumber();
+    // Beyond a float's range the conversion is undefined, not merely imprecise.
+    if (std::abs(number) > std::numeric_limits<float>::max()) Fail(path, "number out of range");
+    value = static_cast<float>(number);
 }
 
 void AssetReader::Read(marrow::JsonView json, bool& value, const std::string& path) const {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/json_parse.h"
 #include "engine/scene/json_view.h"
 
 namespace Morvane::detail {
@@ -42,12 +43,7 @@ void FailKey(std::string_view source, const std::string& what) {
 
 void ReadRows(std::string_view text, std::string_view source, const std::vector<RowField>& fields,
               const std::function<void*()>& addRow) {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        FailKey(source, "not valid JSON (at byte " + std::to_string(e.byte) + ")");
-    }
+    const Json json = marrow::ParseJsonAsset(text, std::string(source));
     if (!json.is_array()) FailKey(source, "expected a list of rows");
     for (std::size_t i = 0; i < json.size(); ++i) {
         const Json& object = json[i];
