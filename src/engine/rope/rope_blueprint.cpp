@@ -1,7 +1,10 @@
 #include "engine/rope/rope_blueprint.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <numeric>
 
@@ -25,20 +28,63 @@ nlohmann::ordered_json Vec(glm::vec4 v) {
     return {v.x, v.y, v.z, v.w};
 }
 
-float Number(JsonView v, std::string_view key, float fallback) {
-    JsonView member = v.Get(key);
-    return member.IsNull() ? fallback : static_cast<float>(member.AsNumber());
-}
+// Reads the members of one stored blueprint, naming the member at fault ("particles[3].position")
+// in every error.
+class Reader {
+public:
+    [[noreturn]] static void Fail(const std::string& key, const std::string& what) {
+        throw AssetError(key + ": " + what);
+    }
 
-glm::vec3 Vec3(JsonView v) {
-    if (!v.IsArray() || v.Size() != 3) throw AssetError("rope blueprint: expected 3 numbers");
-    return {v[0].AsNumber(), v[1].AsNumber(), v[2].AsNumber()};
-}
+    // A number within [low, high].
+    static float Number(JsonView v, const std::string& key, float low, float high) {
+        if (!v.IsNumber()) Fail(key, "expected a number");
+        const double number = v.AsNumber();
+        if (!(number >= low && number <= high)) Fail(key, "must be " + Range(low, high));
+        return static_cast<float>(number);
+    }
+    static float Number(JsonView object, const std::string& path, std::string_view name, float fallback,
+                        float low, float high) {
+        const JsonView member = object.Get(name);
+        return member.IsNull() ? fallback : Number(member, Join(path, name), low, high);
+    }
+    static int Whole(JsonView object, const std::string& path, std::string_view name, int low, int high) {
+        const JsonView member = object.Get(name);
+        if (member.IsNull()) return 0;
+        const std::string key = Join(path, name);
+        if (!member.IsNumber() || member.AsNumber() != std::floor(member.AsNumber()))
+            Fail(key, "expected a whole number");
+        const double number = member.AsNumber();
+        if (number < low || number > high) Fail(key, "must be " + Range(low, high));
+        return static_cast<int>(number);
+    }
+    template <int N>
+    static glm::vec<N, float> Vec(JsonView object, const std::string& path, std::string_view name,
+                                  glm::vec<N, float> fallback, float bound) {
+        const JsonView v = object.Get(name);
+        if (v.IsNull()) return fallback;
+        const std::string key = Join(path, name);
+        if (!v.IsArray() || v.Size() != N) Fail(key, "expected " + std::to_string(N) + " numbers");
+        glm::vec<N, float> out;
+        for (int i = 0; i < N; ++i)
+            out[i] =
+                Number(v[static_cast<std::size_t>(i)], key + "[" + std::to_string(i) + "]", -bound, bound);
+        return out;
+    }
+    static JsonView List(JsonView object, std::string_view name, std::size_t most) {
+        const JsonView v = object.Get(name);
+        if (v.IsNull()) return v;
+        if (!v.IsArray()) Fail(std::string(name), "expected a list");
+        if (v.Size() > most) Fail(std::string(name), "more than " + std::to_string(most) + " entries");
+        return v;
+    }
+    static std::string Join(const std::string& path, std::string_view name) {
+        return path.empty() ? std::string(name) : path + "." + std::string(name);
+    }
 
-glm::vec4 Vec4(JsonView v) {
-    if (!v.IsArray() || v.Size() != 4) throw AssetError("rope blueprint: expected 4 numbers");
-    return {v[0].AsNumber(), v[1].AsNumber(), v[2].AsNumber(), v[3].AsNumber()};
-}
+private:
+    static std::string Range(double low, double high) { return fmt::format("{} to {}", low, high); }
+};
 
 }  // namespace
 
@@ -62,7 +108,10 @@ void RopeBlueprint::Generate() {
     }
     const float total = table.back().length;
     const float spacing = thickness / std::max(resolution, 1e-3f);
-    const int count = std::max(2, static_cast<int>(std::lround(total / spacing)) + 1);
+    // A path too long for its spacing gets sparser particles rather than unbounded memory.
+    const double wanted = std::round(static_cast<double>(total) / spacing) + 1;
+    const int count = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 2.0, double{kMaxParticles}))
+                                            : kMaxParticles;
     const float step = total / static_cast<float>(count - 1);
 
     particles_.resize(count);
@@ -138,48 +187,63 @@ std::string RopeBlueprint::ToJson() const {
 }
 
 RopeBlueprint RopeBlueprint::Read(JsonView json) {
-    if (!json.IsObject()) throw AssetError("rope blueprint: expected an object");
+    using R = Reader;
+    if (!json.IsObject()) throw AssetError("expected an object");
     RopeBlueprint blueprint;
-    blueprint.thickness = Number(json, "thickness", kDefaultThickness);
-    blueprint.resolution = Number(json, "resolution", 1);
-    blueprint.pooledParticles = static_cast<int>(Number(json, "pooledParticles", 0));
-    blueprint.phase_ = static_cast<int>(Number(json, "phase", 0));
-    JsonView path = json.Get("path");
+    blueprint.thickness = R::Number(json, "", "thickness", kDefaultThickness, kMinThickness, kMaxThickness);
+    blueprint.resolution = R::Number(json, "", "resolution", 1, kMinResolution, kMaxResolution);
+    blueprint.pooledParticles = R::Whole(json, "", "pooledParticles", 0, kMaxParticles);
+    blueprint.phase_ = R::Whole(json, "", "phase", 0, std::numeric_limits<int>::max());
+    const JsonView path = R::List(json, "path", kMaxParticles);
     for (std::size_t i = 0; i < path.Size(); ++i) {
-        JsonView p = path[i];
+        const std::string at = "path[" + std::to_string(i) + "]";
+        const JsonView p = path[i];
+        if (!p.IsObject()) R::Fail(at, "expected an object");
         RopeControlPoint point;
-        if (p.Has("name")) point.name = p.Get("name").AsString();
-        point.position = Vec3(p.Get("position"));
-        if (p.Has("inTangent")) point.inTangent = Vec3(p.Get("inTangent"));
-        if (p.Has("outTangent")) point.outTangent = Vec3(p.Get("outTangent"));
-        if (p.Has("normal")) point.normal = Vec3(p.Get("normal"));
-        point.mass = Number(p, "mass", point.mass);
-        point.rotationalMass = Number(p, "rotationalMass", point.rotationalMass);
-        point.thickness = Number(p, "thickness", point.thickness);
-        point.phase = static_cast<int>(Number(p, "phase", 0));
-        if (p.Has("colour")) point.colour = Vec4(p.Get("colour"));
+        if (p.Has("name")) {
+            if (!p.Get("name").IsString()) R::Fail(at + ".name", "expected a text");
+            point.name = p.Get("name").AsString();
+        }
+        if (!p.Has("position")) R::Fail(at + ".position", "missing");
+        point.position = R::Vec<3>(p, at, "position", {}, kMaxCoordinate);
+        point.inTangent = R::Vec<3>(p, at, "inTangent", point.inTangent, kMaxCoordinate);
+        point.outTangent = R::Vec<3>(p, at, "outTangent", point.outTangent, kMaxCoordinate);
+        point.normal = R::Vec<3>(p, at, "normal", point.normal, kMaxCoordinate);
+        point.mass = R::Number(p, at, "mass", point.mass, 0, kMaxMass);
+        point.rotationalMass = R::Number(p, at, "rotationalMass", point.rotationalMass, 0, kMaxMass);
+        point.thickness = R::Number(p, at, "thickness", point.thickness, 0, kMaxThickness / kMinThickness);
+        point.phase = R::Whole(p, at, "phase", 0, std::numeric_limits<int>::max());
+        point.colour = R::Vec<4>(p, at, "colour", point.colour, kMaxColour);
         blueprint.path.Add(std::move(point));
     }
-    JsonView particles = json.Get("particles");
-    JsonView rests = json.Get("restLengths");
+    const JsonView particles = R::List(json, "particles", kMaxParticles);
     if (particles.IsNull()) {
+        if (path.Size() < 2) R::Fail("path", "a rope needs at least 2 points");
         blueprint.Generate();
         return blueprint;
     }
+    if (particles.Size() < 2) R::Fail("particles", "a rope needs at least 2");
     std::vector<RopeBlueprintParticle> list(particles.Size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        JsonView p = particles[i];
-        list[i].position = Vec3(p.Get("position"));
-        if (p.Has("velocity")) list[i].velocity = Vec3(p.Get("velocity"));
-        list[i].inverseMass = Number(p, "inverseMass", list[i].inverseMass);
-        list[i].thickness = Number(p, "thickness", blueprint.thickness);
-        if (p.Has("colour")) list[i].colour = Vec4(p.Get("colour"));
+        const std::string at = "particles[" + std::to_string(i) + "]";
+        const JsonView p = particles[i];
+        if (!p.IsObject()) R::Fail(at, "expected an object");
+        if (!p.Has("position")) R::Fail(at + ".position", "missing");
+        list[i].position = R::Vec<3>(p, at, "position", {}, kMaxCoordinate);
+        list[i].velocity = R::Vec<3>(p, at, "velocity", list[i].velocity, kMaxCoordinate);
+        list[i].inverseMass = R::Number(p, at, "inverseMass", list[i].inverseMass, 0, 1 / kMinMass);
+        list[i].thickness = R::Number(p, at, "thickness", blueprint.thickness, kMinThickness, kMaxThickness);
+        list[i].colour = R::Vec<4>(p, at, "colour", list[i].colour, kMaxColour);
     }
+    const JsonView rests = R::List(json, "restLengths", kMaxParticles);
+    if (rests.Size() + 1 != list.size())
+        R::Fail("restLengths",
+                "must have one entry fewer than particles (" + std::to_string(list.size()) + ")");
     std::vector<float> restLengths(rests.Size());
-    for (std::size_t i = 0; i < restLengths.size(); ++i)
-        restLengths[i] = static_cast<float>(rests[i].AsNumber());
-    if (!list.empty() && restLengths.size() + 1 != list.size())
-        throw AssetError("rope blueprint: one rest length fewer than particles expected");
+    for (std::size_t i = 0; i < restLengths.size(); ++i) {
+        restLengths[i] = R::Number(rests[i], "restLengths[" + std::to_string(i) + "]", 0, kMaxRestLength);
+        if (restLengths[i] <= 0) R::Fail("restLengths[" + std::to_string(i) + "]", "must be above 0");
+    }
     blueprint.Set(std::move(list), std::move(restLengths));
     return blueprint;
 }

@@ -28,6 +28,20 @@ class RopeBlueprint {
 public:
     // Usual values: a particle every 0.08 units (thickness 0.08 at resolution 1).
     static constexpr float kDefaultThickness = 0.08f;
+    // What a stored blueprint may hold. The game's ropes have 33 or 34 particles in a pool of 200
+    // and lie within 1.3 units of the board's centre; these bounds leave room for longer ropes
+    // and bigger boards while keeping a broken file from taking unbounded memory. Generate() lays
+    // at most kMaxParticles too, sparser on a path too long for its spacing.
+    static constexpr int kMaxParticles = 1000;
+    static constexpr float kMaxCoordinate = 10;  // positions, handles, velocities: -10 to 10
+    static constexpr float kMinThickness = 0.001f;
+    static constexpr float kMaxThickness = 1;
+    static constexpr float kMinResolution = 0.01f;
+    static constexpr float kMaxResolution = 100;
+    static constexpr float kMinMass = 1e-6f;
+    static constexpr float kMaxMass = 1e6f;
+    static constexpr float kMaxRestLength = 1;  // of one segment; the game's are 0.08
+    static constexpr float kMaxColour = 1e6f;
 
     float thickness = kDefaultThickness;  // radius of the tube, and the particle spacing at resolution 1
     float resolution = 1;                 // particles per `thickness` of length
@@ -53,7 +67,9 @@ public:
     // one entry fewer than the particles.
     void Set(std::vector<RopeBlueprintParticle> particles, std::vector<float> restLengths);
 
-    // A stored blueprint as JSON text, and back; Read throws AssetError on a broken one.
+    // A stored blueprint as JSON text, and back. Read throws AssetError on a broken one or one past
+    // the bounds above, naming the member at fault ("particles[3].position: expected 3 numbers");
+    // a caller adds the file. A stored rope has at least 2 particles (or path points).
     std::string ToJson() const;
     static RopeBlueprint Read(JsonView json);
 
