@@ -59,6 +59,8 @@ marrow::Routine GameEntry::OpenDelay() {
     co_await marrow::Seconds(0.03);
     GameConfigMgr* config = GameConfigMgr::Instance();
     config->Init();
+    // A broken install stops here, naming the file and key, not when the player reaches it.
+    config->CheckLevels();
     marrow::LogInfo(" ----- START LOAD LEVEL ---- ABTest : {}", config->GetABTestMode());
     co_await marrow::Seconds(0.02);
     const int levelNow = RecordMgr::Instance()->Record().Level().levelNow;

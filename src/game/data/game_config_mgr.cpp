@@ -10,6 +10,7 @@
 #include "game/data/level_data_manager.h"
 #include "game/platform/app_manager.h"
 #include "game/puzzle/level_mgr.h"
+#include "game/puzzle/level_rules.h"
 
 namespace Morvane {
 namespace {
@@ -52,6 +53,7 @@ void GameConfigMgr::Init() {
 
 void GameConfigMgr::InitLevelData() {
     LeveDatas.clear();
+    authoredLevels_ = config.LEVEL_LIST.size();
     for (int i = 0; i < config.LEVEL_COUNT; ++i) {
         if (static_cast<int>(config.LEVEL_LIST.size()) <= i) {
             config.LEVEL_LIST.push_back("level_config_" + std::to_string(i + 1));
@@ -76,6 +78,7 @@ void GameConfigMgr::InitLevelData() {
 
 void GameConfigMgr::InitLevelDataChallenge() {
     LeveDatasChallenge.clear();
+    authoredChallenges_ = config.LEVEL_LIST_CHALLENGE.size();
     for (int i = 0; i < config.LEVEL_COUNT_CHALLENGE; ++i) {
         if (static_cast<int>(config.LEVEL_LIST_CHALLENGE.size()) <= i) {
             config.LEVEL_LIST_CHALLENGE.push_back("challenge_config_" + std::to_string(i + 1));
@@ -94,6 +97,34 @@ void GameConfigMgr::InitLevelDataChallenge() {
             loaded->blueprints.push_back(LevelDataManager::GetBluePrintChallenge(GetBluePrintName(name, r)));
         }
         if (loaded->materialIndexs.empty()) loaded->materialIndexs = LevelData::DefaultMaterialIndexs();
+    }
+}
+
+void GameConfigMgr::CheckLevels() const {
+    CheckLevelList(LeveDatas, config.LEVEL_LIST, authoredLevels_, "LEVEL_LIST", "LEVEL_COUNT", false);
+    CheckLevelList(LeveDatasChallenge, config.LEVEL_LIST_CHALLENGE, authoredChallenges_,
+                   "LEVEL_LIST_CHALLENGE", "LEVEL_COUNT_CHALLENGE", true);
+}
+
+void GameConfigMgr::CheckLevelList(const std::vector<std::unique_ptr<LevelData>>& levels,
+                                   const std::vector<std::string>& names, std::size_t authored,
+                                   const char* listKey, const char* countKey, bool challenge) const {
+    for (std::size_t i = 0; i < levels.size() && i < names.size(); ++i) {
+        const std::string file = (challenge ? LevelDataManager::ResourcesPathNameChallenge(names[i])
+                                            : LevelDataManager::ResourcesPathName(names[i], 0)) +
+                                 ".json";
+        if (levels[i] == nullptr) {
+            // A name the config gives, or one filled in up to the count.
+            const std::string key =
+                i < authored ? std::string(listKey) + "[" + std::to_string(i) + "]" : std::string(countKey);
+            throw marrow::AssetError(configAsset + ": " + key + ": no level file " + file);
+        }
+        const std::string scene = "scenes/" + levels[i]->sceneId + ".json";
+        if (!marrow::Engine::Current().assets().Exists(scene))
+            throw marrow::AssetError(file + ": sceneId: no scene " + scene);
+        if (auto fault = FindLevelFault(*levels[i], kShippedBoard)) {
+            throw marrow::AssetError(fault->file.empty() ? file + ": " + fault->message : fault->Describe());
+        }
     }
 }
 

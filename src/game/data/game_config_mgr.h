@@ -52,6 +52,10 @@ public:
     void Init();
     void InitLevelData();
     void InitLevelDataChallenge();
+    // After Init, at start-up: throws marrow::AssetError naming the file and the key of the first
+    // level that a board cannot be built from, or of a level or blueprint that is missing, so that
+    // a broken install stops at once rather than when that level is played.
+    void CheckLevels() const;
 
     // mode 1 a challenge, anything else a normal level; nullptr (and a warning) when there is none.
     LevelData* GetLevelData(int id, int mode);
@@ -102,6 +106,13 @@ protected:
 
 private:
     void LoadConfigs();
+    void CheckLevelList(const std::vector<std::unique_ptr<LevelData>>& levels,
+                        const std::vector<std::string>& names, std::size_t authored, const char* listKey,
+                        const char* countKey, bool challenge) const;
+
+    // Entries of the two level lists as authored, before Init fills in the missing names.
+    std::size_t authoredLevels_ = 0;
+    std::size_t authoredChallenges_ = 0;
 };
 
 }  // namespace Morvane

@@ -20,6 +20,7 @@
 #include "game/puzzle/camera_mover.h"
 #include "game/puzzle/joint_system_up_point.h"
 #include "game/puzzle/level_mgr.h"
+#include "game/puzzle/level_rules.h"
 #include "game/puzzle/line_ctrl_piont.h"
 #include "game/puzzle/ped.h"
 #include "game/puzzle/rope_info.h"
@@ -245,32 +246,17 @@ void BattleMgr::CheckRecord() {
     if (config == nullptr || level == nullptr) throw std::runtime_error("BattleMgr: no level flow");
     LevelData* data = config->GetLevelData(level->levelIndex, level->levelMode);
     if (data == nullptr) throw std::runtime_error(LevelName() + ": no level data");
-    if (data->GetRopeCount() == 0) throw std::runtime_error(LevelName() + ": the level has no rope");
+    // The rules start-up checked every level with, here on this scene's own pegs and posts.
+    const BoardShape board{static_cast<int>(endPeds.size()), static_cast<int>(jointStartPeds.size())};
+    if (auto fault = FindLevelFault(*data, board))
+        throw std::runtime_error(LevelName() + ": " + fault->Describe());
     blueprintsReady = data->isBlueprintsReady && !isDoRecordMode;
     initStarts = blueprintsReady ? data->GetReadyStarts() : data->GetStarts();
     initEnds = blueprintsReady ? data->GetReadyEnds() : data->GetEnds();
     ropeMaterialIndexs = data->GetMaterialIndexs();
-    const std::size_t count = initStarts.size();
-    if (initEnds.size() != count) throw std::runtime_error(LevelName() + ": starts and ends differ in count");
-    for (std::size_t r = 0; r < count; ++r) {
-        const std::string rope = LevelName() + ", rope " + std::to_string(r);
-        if (initStarts[r] < 1 || initStarts[r] > static_cast<int>(jointStartPeds.size()))
-            throw std::runtime_error(rope + ": start post " + std::to_string(initStarts[r]) +
-                                     " out of range");
-        if (initEnds[r] < 1 || initEnds[r] > static_cast<int>(endPeds.size()))
-            throw std::runtime_error(rope + ": peg " + std::to_string(initEnds[r]) + " out of range");
-        if (r >= ropeMaterialIndexs.size() || ropeMaterialIndexs[r] < 1 || ropeMaterialIndexs[r] > 4)
-            throw std::runtime_error(rope + ": colour out of range");
-    }
-    for (std::size_t r = 0; r < count; ++r) {
-        const RopeBlueprint* stored = r < data->blueprints.size() ? data->blueprints[r] : nullptr;
-        if (blueprintsReady) {
-            if (stored == nullptr)
-                throw std::runtime_error(LevelName() + ": no blueprint for rope " + std::to_string(r));
-            blueprints.push_back(marrow::RopeBlueprint::Read(stored->root()));
-        } else {
-            blueprints.emplace_back();
-        }
+    for (std::size_t r = 0; r < initStarts.size(); ++r) {
+        blueprints.push_back(blueprintsReady ? ReadStoredBlueprint(*data->blueprints[r])
+                                             : marrow::RopeBlueprint());
     }
     for (const auto& step : data->GetSteps()) steps.push_back(step);
     BlackBoard::MaxStep = data->maxStep;
