@@ -12,6 +12,12 @@ class GameConfig {
 public:
     static constexpr int kMinGiftBoxScore = 1;
     static constexpr int kMaxGiftBoxScore = 99;
+    // Bounds of what the game can play with (generous beside the shipped 20 gold, multipliers 2
+    // to 5 and 150 + 15 levels): every gold sum stays far inside 64 bits, and start-up, which
+    // loads every level, stays short.
+    static constexpr int kMaxStarGold = 1'000'000;
+    static constexpr int kMaxSettleBonus = 1000;
+    static constexpr int kMaxLevelCount = 1000;
 
     int LEVEL_MAX_GOLD = 400;
     int GIFT_BOX_SCORE = 10;   // gift-box progress in percent per level, 1 to 99
