@@ -61,6 +61,7 @@ marrow::Routine GameEntry::OpenDelay() {
     config->Init();
     // A broken install stops here, naming the file and key, not when the player reaches it.
     config->CheckLevels();
+    DataMgr::Instance()->CheckRewardSkins(config->dressingConfig2);
     marrow::LogInfo(" ----- START LOAD LEVEL ---- ABTest : {}", config->GetABTestMode());
     co_await marrow::Seconds(0.02);
     const int levelNow = RecordMgr::Instance()->Record().Level().levelNow;

@@ -3,6 +3,7 @@
 #include "engine/scene/engine.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
+#include "game/data/dressing_config.h"
 #include "game/data/item_type.h"
 #include "game/data/store.h"
 
@@ -62,6 +63,19 @@ void CheckValues(const DataList<Data::Reward>& rewards, const DataList<Data::Box
 }
 
 }  // namespace
+
+void DataMgr::CheckRewardSkins(const DressingConfig& dressing) const {
+    // The gift box hands out a reward's skin: it must be one of its dress type's skins.
+    for (const Data::Reward& reward : *rewardLists_) {
+        if (reward.Skin() <= 0) continue;
+        const int skins = dressing.GetCount(reward.Skin() - 1);
+        if (reward.SkinNumber() > skins) {
+            throw marrow::AssetError(rewardListJson + ": Reward '" + reward.Id() +
+                                     "': SkinNumber: dress type " + std::to_string(reward.Skin() - 1) +
+                                     " has " + std::to_string(skins) + " skins");
+        }
+    }
+}
 
 void DataMgr::Awake() {
     // A scene may carry the manager: its tables serve every later scene too.

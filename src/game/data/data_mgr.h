@@ -16,6 +16,8 @@
 
 namespace Morvane {
 
+class DressingConfig;
+
 class DataMgr : public Singleton<DataMgr> {
 public:
     static constexpr std::string_view kTypeName = "Morvane.DataMgr";
@@ -48,6 +50,9 @@ public:
     // Builds the three tables in the order reward, box, items and broadcasts "UpdateExcelData".
     // Throws marrow::AssetError for a missing or invalid table; the tables after it are not built.
     void RefreshData();
+    // At start-up, once the skins config is read: throws marrow::AssetError naming the reward
+    // table and the row whose SkinNumber lies past the skins of its dress type.
+    void CheckRewardSkins(const DressingConfig& dressing) const;
 
 protected:
     void Awake() override;
