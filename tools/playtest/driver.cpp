@@ -103,28 +103,37 @@ struct Driver::Session {
                 problems.push_back(fmt::format("{}: {}", marrow::LogLevelName(level), text));
             }
         });
-        marrow::HeadlessHost::Options hostOptions;
-        hostOptions.size = {options.width, options.height};
-        hostOptions.graphics = true;
-        hostOptions.localStart = options.clock;
-        host = std::make_unique<marrow::HeadlessHost>(hostOptions);
-        debugUi = std::make_unique<marrow::DebugUiHost>(*host);
-        marrow::Screen::SetSize(options.width, options.height);
-        engine = std::make_unique<marrow::Engine>(host->clock(), options.seed,
-                                                  marrow::Assets::Default(options.assets));
-        stage = std::make_unique<marrow::Stage>(*engine);
-        // Nobody sits at the machine: a web page the game opens is logged, not shown, and the
-        // vibration pulses nothing.
-        marrow::Device::SetUrlOpener([](const std::string& url) {
-            marrow::LogInfo("browser opens {}", url);
-            return true;
-        });
-        marrow::Device::SetVibrator([](int) {});
-        Morvane::Tools::AppManager::SetPlatformChoice(options.platform);
-        Morvane::StartGame(*engine, {options.dataDir});
+        try {
+            marrow::HeadlessHost::Options hostOptions;
+            hostOptions.size = {options.width, options.height};
+            hostOptions.graphics = true;
+            hostOptions.localStart = options.clock;
+            host = std::make_unique<marrow::HeadlessHost>(hostOptions);
+            debugUi = std::make_unique<marrow::DebugUiHost>(*host);
+            marrow::Screen::SetSize(options.width, options.height);
+            engine = std::make_unique<marrow::Engine>(host->clock(), options.seed,
+                                                      marrow::Assets::Default(options.assets));
+            stage = std::make_unique<marrow::Stage>(*engine);
+            // Nobody sits at the machine: a web page the game opens is logged, not shown, and the
+            // vibration pulses nothing.
+            marrow::Device::SetUrlOpener([](const std::string& url) {
+                marrow::LogInfo("browser opens {}", url);
+                return true;
+            });
+            marrow::Device::SetVibrator([](int) {});
+            Morvane::Tools::AppManager::SetPlatformChoice(options.platform);
+            Morvane::StartGame(*engine, {options.dataDir});
+        } catch (...) {
+            // A game that cannot start (a broken asset) leaves nothing behind: the destructor
+            // does not run for a session that was never made.
+            Close();
+            throw;
+        }
     }
 
-    ~Session() {
+    ~Session() { Close(); }
+
+    void Close() {
         marrow::Device::SetUrlOpener(nullptr);
         marrow::Device::SetVibrator(nullptr);
         stage.reset();
