@@ -2,11 +2,18 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/scene/engine.h"
 
 namespace marrow {
 namespace {
+
+// A double that a float can hold: beyond its range the conversion is undefined.
+float ToFloat(double number, LoadContext& ctx) {
+    if (std::abs(number) > std::numeric_limits<float>::max()) ctx.Fail("number out of range");
+    return static_cast<float>(number);
+}
 
 template <int N>
 void ReadNumbers(JsonView value, float* out, LoadContext& ctx, int minimum = N) {
@@ -15,7 +22,7 @@ void ReadNumbers(JsonView value, float* out, LoadContext& ctx, int minimum = N) 
     }
     for (std::size_t i = 0; i < value.Size(); ++i) {
         if (!value[i].IsNumber()) ctx.Fail("expected numbers");
-        out[i] = static_cast<float>(value[i].AsNumber());
+        out[i] = ToFloat(value[i].AsNumber(), ctx);
     }
 }
 
@@ -30,12 +37,14 @@ void FieldReader<int>::Read(JsonView value, int& out, LoadContext& ctx) {
     if (!value.IsNumber()) ctx.Fail("expected a whole number");
     const double number = value.AsNumber();
     if (number != std::floor(number)) ctx.Fail("expected a whole number");
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        ctx.Fail("number out of range");
     out = static_cast<int>(number);
 }
 
 void FieldReader<float>::Read(JsonView value, float& out, LoadContext& ctx) {
     if (!value.IsNumber()) ctx.Fail("expected a number");
-    out = static_cast<float>(value.AsNumber());
+    out = ToFloat(value.AsNumber(), ctx);
 }
 
 void FieldReader<double>::Read(JsonView value, double& out, LoadContext& ctx) {

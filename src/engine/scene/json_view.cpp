@@ -1,5 +1,7 @@
 #include "engine/scene/json_view.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace marrow {
@@ -55,11 +57,13 @@ double JsonView::AsNumber() const {
 
 int JsonView::AsInt() const {
     const Json& v = Value(value_);
-    if (!v.is_number_integer() &&
-        !(v.is_number_float() && v.get<double>() == static_cast<int>(v.get<double>()))) {
+    // Compared before the conversion, which is undefined for a number past an int.
+    const double number = v.is_number() ? v.get<double>() : 0.5;
+    if (number != std::floor(number) || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max()) {
         Wrong(v, "a whole number");
     }
-    return static_cast<int>(v.get<double>());
+    return static_cast<int>(number);
 }
 
 std::string JsonView::AsString() const {

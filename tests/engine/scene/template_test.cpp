@@ -49,6 +49,15 @@ TEST_F(TemplateTest, AnUnknownFieldNamesTheFileTheObjectAndTheField) {
     EXPECT_THROW(t.engine->LoadScene("absent"), AssetError);
 }
 
+TEST_F(TemplateTest, ANumberPastAFloatIsRefusedWithItsPlace) {
+    try {
+        t.engine->LoadScene("huge");
+        FAIL() << "expected an error";
+    } catch (const AssetError& e) {
+        EXPECT_STREQ(e.what(), "scenes/huge.json: object 'a': field 'Recorder.speed': number out of range");
+    }
+}
+
 TEST_F(TemplateTest, AnAsynchronousLoadHoldsAtNinetyPercentUntilAllowedAndTheLastLoadWins) {
     auto first = t.engine->LoadSceneAsync("level1");
     auto second = t.engine->LoadSceneAsync("map");
