@@ -9,7 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/scene/engine.h"
 #include "engine/scene/json_view.h"
+#include "game/puzzle/battle_mgr.h"
+#include "game/puzzle/level_rules.h"
 #include "support/asset_folder.h"
 #include "tools/playtest/driver.h"
 
@@ -220,6 +223,16 @@ TEST(BrokenInstall, StopsAtStartUpNamingTheFileAndTheKey) {
             EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
         }
     }
+}
+
+// Start-up checks the levels on the shipped board's shape: it must be the level scene's own.
+TEST(BrokenInstall, TheShippedBoardIsTheLevelScenes) {
+    dunmarrow::playtest::Driver driver{dunmarrow::playtest::Options{}};
+    ASSERT_TRUE(Json::parse(driver.Execute("level 1 0"))["ok"].get<bool>());
+    const auto* board = marrow::Engine::Current().FindFirst<Morvane::BattleMgr>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(static_cast<int>(board->endPeds.size()), Morvane::kShippedBoard.pegs);
+    EXPECT_EQ(static_cast<int>(board->jointStartPeds.size()), Morvane::kShippedBoard.posts);
 }
 
 }  // namespace
