@@ -83,7 +83,11 @@ public:
     }
 
 private:
-    static std::string Range(double low, double high) { return fmt::format("{} to {}", low, high); }
+    // Floats print as written in the bounds (0.001, not 0.0010000000474974513).
+    template <class T>
+    static std::string Range(T low, T high) {
+        return fmt::format("{} to {}", low, high);
+    }
 };
 
 }  // namespace
