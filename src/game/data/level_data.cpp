@@ -95,6 +95,10 @@ LevelData LevelData::FromJson(std::string_view text, std::string_view source) {
     if (colours < level.starts.size()) {
         reader.Fail("materialIndexs", "must give a colour to every rope");
     }
+    // Gold paid to play and won: a negative one would turn the one into the other.
+    for (const auto& [name, gold] : {std::pair{"cost", level.cost}, std::pair{"reward", level.reward}}) {
+        if (gold < 0 || gold > kMaxGold) reader.Fail(name, "must be 0 to " + std::to_string(kMaxGold));
+    }
     if (level.LevelMode != kNormalMode && level.LevelMode != kChallengeMode)
         reader.Fail("LevelMode", "must be 0 or 1");
     return level;

@@ -20,7 +20,8 @@ class LevelData {
 public:
     static constexpr int kNormalMode = 0;
     static constexpr int kChallengeMode = 1;
-    static constexpr int kLongRopeGroup = 1;  // ropeAttribGroup that takes the LONG rope settings
+    static constexpr int kLongRopeGroup = 1;    // ropeAttribGroup that takes the LONG rope settings
+    static constexpr int kMaxGold = 1'000'000;  // of cost and reward (the shipped ones are below 1,000)
 
     std::string sceneId = "level1";
     std::vector<int> starts;          // per rope, the peg its start point hangs from, from 1

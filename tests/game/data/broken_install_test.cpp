@@ -202,6 +202,18 @@ TEST(BrokenInstall, StopsAtStartUpNamingTheFileAndTheKey) {
              return "";
          },
          config + ": LEVEL_LIST_CHALLENGE[0]: no level file LevelsChallenge/nowhere.json"},
+        {"a challenge that pays to play", "LevelsChallenge/challenge_config_2.json",
+         [](Json& j) {
+             j["cost"] = -90;
+             return "";
+         },
+         "LevelsChallenge/challenge_config_2.json: cost: must be 0 to 1000000"},
+        {"a challenge whose win takes gold", "LevelsChallenge/challenge_config_2.json",
+         [](Json& j) {
+             j["reward"] = -225;
+             return "";
+         },
+         "LevelsChallenge/challenge_config_2.json: reward: must be 0 to 1000000"},
         // A gift box reward must name a skin that its dress type has.
         {"a reward skin past the skins", "tables/reward.json",
          [](Json& j) {
