@@ -1,5 +1,7 @@
 #include "game/data/game_config_mgr.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/scene/engine.h"
@@ -117,11 +119,11 @@ void GameConfigMgr::CheckLevelList(const std::vector<std::unique_ptr<LevelData>>
             // A name the config gives, or one filled in up to the count.
             const std::string key =
                 i < authored ? std::string(listKey) + "[" + std::to_string(i) + "]" : std::string(countKey);
-            throw marrow::AssetError(configAsset + ": " + key + ": no level file " + file);
+            throw marrow::AssetError(fmt::format("{}: {}: no level file {}", configAsset, key, file));
         }
         const std::string scene = "scenes/" + levels[i]->sceneId + ".json";
         if (!marrow::Engine::Current().assets().Exists(scene))
-            throw marrow::AssetError(file + ": sceneId: no scene " + scene);
+            throw marrow::AssetError(fmt::format("{}: sceneId: no scene {}", file, scene));
         if (auto fault = FindLevelFault(*levels[i], kShippedBoard)) {
             throw marrow::AssetError(fault->file.empty() ? file + ": " + fault->message : fault->Describe());
         }
