@@ -8,11 +8,9 @@
 #include <chrono>
 #include <filesystem>
 
-#include "engine/audio/audio_system.h"
 #include "engine/host/headless_host.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
-#include "engine/stage/stage.h"
 #include "game/boot/boot.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
@@ -46,9 +44,8 @@ void BoardFrameDuringAMove(benchmark::State& state) {
     hostOptions.graphics = false;
     marrow::HeadlessHost host(hostOptions);
     marrow::Screen::SetSize(720, 1280);
-    auto engine = std::make_unique<marrow::Engine>(host.clock(), 1, marrow::Assets::Default());
-    auto stage = std::make_unique<marrow::Stage>(*engine);
-    Morvane::StartGame(*engine, {data});
+    auto game = std::make_unique<Morvane::Boot>(host.clock(), Morvane::BootSettings{.dataDirectory = data});
+    marrow::Engine* engine = &game->engine();
     auto frame = [&] {
         host.clock().Advance(kFrame);
         engine->Step();
@@ -91,9 +88,7 @@ void BoardFrameDuringAMove(benchmark::State& state) {
         ++moving;
     }
     state.counters["frames"] = static_cast<double>(moving);
-    stage.reset();
-    engine.reset();
-    marrow::AudioSystem::Close();
+    game.reset();
     std::filesystem::remove_all(data);
 }
 

@@ -18,7 +18,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/audio_system.h"
 #include "engine/canvas/ui_system.h"
 #include "engine/host/headless_host.h"
 #include "engine/render/camera.h"
@@ -26,7 +25,6 @@
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
-#include "engine/stage/stage.h"
 #include "game/boot/boot.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
@@ -83,8 +81,8 @@ std::map<std::string, Figure> g_figures;
 struct Game {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "dunmarrow-bench";
     std::unique_ptr<marrow::HeadlessHost> host;
-    std::unique_ptr<marrow::Engine> engine;
-    std::unique_ptr<marrow::Stage> stage;
+    std::unique_ptr<Morvane::Boot> game;
+    marrow::Engine* engine = nullptr;  // the game's
     double firstFrame = 0, levelsLoaded = 0;
 
     Game() {
@@ -95,9 +93,9 @@ struct Game {
         options.size = kSize;
         host = std::make_unique<marrow::HeadlessHost>(options);
         marrow::Screen::SetSize(kSize.x, kSize.y);
-        engine = std::make_unique<marrow::Engine>(host->clock(), 1, marrow::Assets::Default());
-        stage = std::make_unique<marrow::Stage>(*engine);
-        Morvane::StartGame(*engine, {data});
+        // The desktop program's configuration: its handlers, its ad simulation.
+        game = std::make_unique<Morvane::Boot>(host->clock(), Morvane::BootSettings{.dataDirectory = data});
+        engine = &game->engine();
         Step();
         Draw();
         firstFrame = Seconds(start);
@@ -111,9 +109,8 @@ struct Game {
         levelsLoaded = Seconds(start);
     }
     ~Game() {
-        stage.reset();
-        engine.reset();
-        marrow::AudioSystem::Close();
+        engine = nullptr;
+        game.reset();
         host.reset();
         std::filesystem::remove_all(data);
     }

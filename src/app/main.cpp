@@ -8,14 +8,11 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/debug_ui/debug_ui_host.h"
-#include "engine/host/device.h"
 #include "engine/host/host_error.h"
 #include "engine/host/window.h"
-#include "engine/scene/engine.h"
-#include "engine/stage/stage.h"
+#include "engine/scene/assets.h"
 #include "game/boot/boot.h"
 #include "game/core/product.h"
-#include "game/platform/app_manager.h"
 
 namespace {
 
@@ -51,7 +48,6 @@ int main(int argc, char** argv) {
 
     marrow::WindowOptions windowOptions;
     windowOptions.title = Morvane::Product::kName;
-    marrow::Device::SetIdentity(Morvane::Product::kPublisher, Morvane::Product::kName);
     if (!size.empty() && !ParseSize(size, windowOptions.size)) {
         std::fprintf(stderr, "dunmarrow: --size: '%s' is not WIDTHxHEIGHT\n", size.c_str());
         return 2;
@@ -59,22 +55,16 @@ int main(int argc, char** argv) {
     try {
         marrow::Window window(windowOptions);
         marrow::DebugUiHost debugUi(window);
-        const std::filesystem::path data =
-            dataDir.empty() ? marrow::Device::DataDirectory() : std::filesystem::path(dataDir);
-        std::vector<std::filesystem::path> overrides(assetFolders.begin(), assetFolders.end());
-        int code = 0;
-        {
-            // Random numbers differ from run to run; only the playtest driver fixes the seed.
-            marrow::Engine engine(window.clock(), std::random_device{}(), marrow::Assets::Default(overrides));
-            marrow::Stage stage(engine);
-            // At a computer the ads are simulated on screen, so every rewarded video can be watched.
-            Morvane::Tools::AppManager::SetPlatformChoice(Morvane::Tools::PlatformChoice::Desktop);
-            Morvane::StartGame(engine, {data});
-            code = window.Run(engine);
-        }
-        // The sound goes after the engine that played it, and before the window ends SDL.
-        marrow::AudioSystem::Close();
-        return code;
+        Morvane::BootSettings settings;
+        settings.dataDirectory = dataDir;
+        settings.assetOverrides.assign(assetFolders.begin(), assetFolders.end());
+        // Random numbers differ from run to run; only the playtest driver fixes the seed.
+        settings.seed = std::random_device{}();
+        // At a computer the ads are simulated on screen, so every rewarded video can be watched.
+        settings.platform = Morvane::Tools::PlatformChoice::Desktop;
+        // The game goes, and its sound with it, before the window ends SDL.
+        Morvane::Boot game(window.clock(), settings);
+        return window.Run(game.engine());
     } catch (const marrow::HostError& e) {
         std::fprintf(stderr, "dunmarrow: %s\n", e.what());
     } catch (const marrow::AssetError& e) {

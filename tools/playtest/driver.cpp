@@ -9,7 +9,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/audio/audio_system.h"
 #include "engine/canvas/ui_system.h"
 #include "engine/debug_ui/debug_ui_host.h"
 #include "engine/host/device.h"
@@ -19,7 +18,6 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/json_view.h"
 #include "engine/scene/log.h"
-#include "engine/stage/stage.h"
 #include "game/boot/boot.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
@@ -80,8 +78,8 @@ struct Driver::Session {
     std::filesystem::path temporary;  // removed at exit when the driver made it
     std::unique_ptr<marrow::HeadlessHost> host;
     std::unique_ptr<marrow::DebugUiHost> debugUi;  // the debug console's overlay, when the scene has one
-    std::unique_ptr<marrow::Engine> engine;
-    std::unique_ptr<marrow::Stage> stage;
+    std::unique_ptr<Morvane::Boot> game;
+    marrow::Engine* engine = nullptr;  // the game's
     std::vector<std::string> problems;
     int logListener = 0;
 
@@ -111,9 +109,6 @@ struct Driver::Session {
             host = std::make_unique<marrow::HeadlessHost>(hostOptions);
             debugUi = std::make_unique<marrow::DebugUiHost>(*host);
             marrow::Screen::SetSize(options.width, options.height);
-            engine = std::make_unique<marrow::Engine>(host->clock(), options.seed,
-                                                      marrow::Assets::Default(options.assets));
-            stage = std::make_unique<marrow::Stage>(*engine);
             // Nobody sits at the machine: a web page the game opens is logged, not shown, and the
             // vibration pulses nothing.
             marrow::Device::SetUrlOpener([](const std::string& url) {
@@ -121,8 +116,12 @@ struct Driver::Session {
                 return true;
             });
             marrow::Device::SetVibrator([](int) {});
-            Morvane::Tools::AppManager::SetPlatformChoice(options.platform);
-            Morvane::StartGame(*engine, {options.dataDir});
+            game = std::make_unique<Morvane::Boot>(host->clock(),
+                                                   Morvane::BootSettings{.dataDirectory = options.dataDir,
+                                                                         .assetOverrides = options.assets,
+                                                                         .seed = options.seed,
+                                                                         .platform = options.platform});
+            engine = &game->engine();
         } catch (...) {
             // A game that cannot start (a broken asset) leaves nothing behind: the destructor
             // does not run for a session that was never made.
@@ -136,9 +135,8 @@ struct Driver::Session {
     void Close() {
         marrow::Device::SetUrlOpener(nullptr);
         marrow::Device::SetVibrator(nullptr);
-        stage.reset();
-        engine.reset();
-        marrow::AudioSystem::Close();
+        engine = nullptr;
+        game.reset();
         debugUi.reset();
         host.reset();
         marrow::Log::RemoveListener(logListener);
