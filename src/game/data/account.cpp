@@ -1,5 +1,8 @@
 #include "game/data/account.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 
@@ -40,6 +43,13 @@ std::optional<marrow::DateTime> BirthDate(std::string_view id) {
 }
 
 }  // namespace
+
+void Account::AddGold(std::int64_t num) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(gold, num, &sum))
+        sum = num > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    gold = num > 0 ? std::min(sum, kMaxGold) : sum;
+}
 
 void Account::SetFirstDate() {
     if (firstLoginDate.IsMinimum()) firstLoginDate = RecordDate::LocalNow(marrow::Engine::Current().clock());

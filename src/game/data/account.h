@@ -15,6 +15,10 @@ public:
     static constexpr int kMinorAgeLimit = 17;
     // How long after the first start the player's first day lasts, in seconds.
     static constexpr std::int64_t kFirstDaySeconds = 86400;
+    // The most gold a player can hold; gold added past it is lost. No play comes near it: a level
+    // pays at most a few hundred and a rewarded video 600, so it takes over 1.6 million videos.
+    // The gold pill shows it on one line.
+    static constexpr std::int64_t kMaxGold = 999'999'999;
 
     std::int64_t offLineTime = 0;  // packed date of the last pause or quit (PackLocalDate); 0 never
     std::string name = "player";
@@ -33,7 +37,9 @@ public:
     bool isRemoveAds = false;
     bool isRemoveAllAds = false;
 
-    void AddGold(std::int64_t num) { gold += num; }
+    // Adds num, which is below 0 for a payment (callers test GoldEnough first). The sum saturates:
+    // at kMaxGold above, at the type's least value below.
+    void AddGold(std::int64_t num);
     bool GoldEnough(std::int64_t num) const { return gold >= num; }
     // Stamps the engine clock's local time, once: later calls change nothing.
     void SetFirstDate();

@@ -1,5 +1,8 @@
 #include "game/data/level.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "game/data/game_config_mgr.h"
 
 namespace Morvane::Record {
@@ -7,6 +10,10 @@ namespace {
 int GachaStars() {
     const GameConfigMgr* configs = GameConfigMgr::Instance();
     return configs != nullptr ? configs->config.GACHA_STARS : GameConfig().GACHA_STARS;
+}
+int ToInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 }  // namespace
 
@@ -24,12 +31,13 @@ int Level::GetStarsTotal() {
     return total;
 }
 
+// Worked out in 64 bits: draws times stars a draw may pass the range of an int.
 int Level::GetStarsCountOverGacha() {
-    return GetStarsTotal() - gachaIndex * GachaStars();
+    return ToInt(GetStarsTotal() - std::int64_t{gachaIndex} * GachaStars());
 }
 
 int Level::GetStarsCountNextGacha() const {
-    return GachaStars() * (gachaIndex + 1);
+    return ToInt(std::int64_t{GachaStars()} * (std::int64_t{gachaIndex} + 1));
 }
 
 }  // namespace Morvane::Record

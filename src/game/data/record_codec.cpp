@@ -1,5 +1,6 @@
 #include "game/data/record_codec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -7,10 +8,17 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/log.h"
+#include "game/data/bounded_json.h"
+
 namespace Morvane::Record {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Objects and lists open at once in a record: four (the record, a section, a map, a challenge
+// entry); the rest is room for members that a later build may add.
+constexpr int kRecordDepth = 16;
 
 constexpr std::size_t kTypicalRecordBytes =
     std::size_t{16} * 1024;  // a player at level 500 writes about 10 KB
@@ -307,7 +315,9 @@ void Read(const Json& json, auto& value, const std::string& path) {
         value = json.get<bool>();
     } else if constexpr (std::is_same_v<T, float>) {
         if (!json.is_number()) Fail(path, "expected a number");
-        value = json.get<float>();
+        // A double past the range of a float has no float value: it becomes the nearest one.
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        value = static_cast<float>(std::clamp(json.get<double>(), -kLargest, kLargest));
     } else if constexpr (std::is_integral_v<T>) {
         ReadInteger(json, value, path);
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -340,6 +350,41 @@ void Read(const Json& json, auto& value, const std::string& path) {
     }
 }
 
+// --- values that no play can produce ---
+//
+// A field that holds a value the game can never give it (a hand-edited or damaged file) takes the
+// nearest value that the game can hold, and play goes on with the rest of the record.
+
+// Brings the value into [low, high]; true when it was outside.
+template <class T>
+bool KeepWithin(T& value, T low, T high) {
+    if (value >= low && value <= high) return false;
+    value = std::clamp(value, low, high);
+    return true;
+}
+
+void KeepPlayable(MyRecord& record) {
+    const auto report = [](bool changed, const char* path) {
+        if (changed)
+            marrow::LogWarning(
+                " RecordMgr Load : {} was out of range; it holds the nearest value the game allows", path);
+    };
+    report(KeepWithin<std::int64_t>(record.Account().gold, 0, Account::kMaxGold), "Account.gold");
+    report(KeepWithin(record.Config().soundVolume, 0.0f, 1.0f), "Config.soundVolume");
+    report(KeepWithin(record.Config().musicVolume, 0.0f, 1.0f), "Config.musicVolume");
+    Level& level = record.Level();
+    report(KeepWithin(level.levelNow, 1, Level::kMaxLevel), "Level.levelNow");
+    bool changed = false;
+    for (auto& [index, stars] : level.stars) changed |= KeepWithin(stars, 0, Level::kMaxStars);
+    report(changed, "Level.stars");
+    report(KeepWithin(level.gachaIndex, 0, Level::kMaxStars * Level::kMaxLevel), "Level.gachaIndex");
+    report(KeepWithin(record.GiftBox().progress, 0, GiftBox::kFullProgress), "GiftBox.progress");
+    changed = false;
+    for (auto& [name, count] : record.Item().items)
+        changed |= KeepWithin(count, 0, std::numeric_limits<int>::max());
+    report(changed, "Item.items");
+}
+
 }  // namespace
 
 std::string RecordToJson(const MyRecord& record) {
@@ -352,15 +397,20 @@ std::string RecordToJson(const MyRecord& record) {
 void RecordFromJson(std::string_view text, MyRecord& record) {
     Json json;
     try {
-        json = Json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's own message quotes the text around the fault: keep only the position.
-        throw RecordFormatError("not valid JSON (at byte " + std::to_string(e.byte) + ")");
+        json = ParseBoundedJson(text, kRecordDepth);
+    } catch (const JsonTextError& e) {
+        throw RecordFormatError(e.what());
     }
     if (json.is_null()) throw RecordFormatError("the record is null");
     if (!json.is_object()) throw RecordFormatError("expected an object");
     const std::string root;
-    Read(json, record, root);
+    try {
+        Read(json, record, root);
+    } catch (const nlohmann::json::exception& e) {
+        // The library's own messages may quote a value: keep only its number.
+        throw RecordFormatError("not a record (library error " + std::to_string(e.id) + ")");
+    }
+    KeepPlayable(record);
 }
 
 }  // namespace Morvane::Record

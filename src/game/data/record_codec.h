@@ -6,7 +6,10 @@
 //
 // Reading fills a record in place: members present replace defaults (maps and lists are replaced
 // whole), members missing keep their defaults, members the record lacks are ignored, and a name is
-// matched exactly and else regardless of case. A value of the wrong type fails the whole read.
+// matched exactly and else regardless of case. A value of the wrong type fails the whole read; so
+// does a document nested deeper than a record ever is. A value that no play can produce (gold
+// below 0, level 0, a volume past 1) takes the nearest one the game can hold, with a warning that
+// names the field and not the value.
 #pragma once
 
 #include <stdexcept>

@@ -1,5 +1,7 @@
 #include "game/data/record_mgr.h"
 
+#include <new>
+
 #include "engine/scene/log.h"
 #include "game/data/my_io_helper.h"
 
@@ -35,17 +37,35 @@ void RecordMgr::Awake() {
 }
 
 void RecordMgr::Load() {
-    if (!MyIOHelper::IsFileExists(filename)) return;
-    try {
-        record_ = MyIOHelper::GetData(filename);
-    } catch (const SaveFileError& e) {
-        const std::filesystem::path kept = MoveAside();
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(filename, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return;  // a first start
+    if (ec) {
+        // Not a first start: a folder that may not be read, a loop of links. The reason names no
+        // path, which may hold the name of the player's account.
         marrow::LogError(
-            " RecordMgr Load : the save file cannot be read ({}); {}; play goes on with a new record",
-            e.what(),
-            kept.empty() ? std::string("it could not be moved aside")
-                         : "it was kept as " + kept.filename().string());
+            " RecordMgr Load : the save file cannot be reached ({}); play goes on with a new record",
+            ec.message());
+        return;
     }
+    std::string reason;
+    try {
+        if (!std::filesystem::is_regular_file(status)) throw SaveFileError("not a file");
+        record_ = MyIOHelper::GetData(filename);
+        return;
+    } catch (const SaveFileError& e) {
+        reason = e.what();
+    } catch (const std::bad_alloc&) {
+        reason = "too large to read";
+    } catch (const std::exception&) {
+        // Whatever else goes wrong while reading, the file is no record this build can read.
+        reason = "it could not be read";
+    }
+    const std::filesystem::path kept = MoveAside();
+    marrow::LogError(
+        " RecordMgr Load : the save file cannot be read ({}); {}; play goes on with a new record", reason,
+        kept.empty() ? std::string("it could not be moved aside")
+                     : "it was kept as " + kept.filename().string());
 }
 
 void RecordMgr::OnLoadOver() {

@@ -257,7 +257,7 @@ void BattleMgr::WinChallenge() {
     if (info.state != ChallengeInfo::kWon) {
         Tools::AnalyticsManager::OnUnlockLevel(AnalyticLevelId(), "");
         BlackBoard::ChallengeFirstWin = true;
-        if (data != nullptr) record->Record().Account().gold += data->reward;
+        if (data != nullptr) record->Record().Account().AddGold(data->reward);
     }
     info.SetFinish(true);
     // The record keeps the best win: a slower or longer win leaves it as it was.

@@ -1,6 +1,8 @@
 // The record's sections: the rules that callers rely on.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data_fixture.h"
 #include "game/core/time_util.h"
 #include "game/data/game_config_mgr.h"
@@ -76,6 +78,35 @@ TEST_F(RecordTest, StarsKeepTheBestResultAndCountTowardsCapsuleDraws) {
     EXPECT_EQ(twelve.stars.size(), 12u);
     twelve.SetMaxLevel(3);
     EXPECT_EQ(twelve.levelNow, 12);
+}
+
+TEST_F(RecordTest, GoldItemsAndLevelsStopAtWhatTheGameCanHold) {
+    using Record::Account;
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    struct GoldCase {
+        std::int64_t gold, add, after;
+    };
+    for (const GoldCase& c : {GoldCase{30, -50, -20}, GoldCase{100, 60, 160},
+                              GoldCase{Account::kMaxGold - 5, 10, Account::kMaxGold},
+                              GoldCase{Account::kMaxGold, Account::kMaxGold, Account::kMaxGold},
+                              GoldCase{7, kMost, Account::kMaxGold}, GoldCase{kLeast + 1, -5, kLeast}}) {
+        Account account;
+        account.gold = c.gold;
+        account.AddGold(c.add);
+        EXPECT_EQ(account.gold, c.after) << c.gold << " + " << c.add;
+    }
+
+    Record::Item items;
+    items.items.GetOrAdd("Undo") = std::numeric_limits<int>::max();
+    items.AddItemCount(ItemType::Undo, 1);
+    EXPECT_EQ(items.GetItemCount(ItemType::Undo), std::numeric_limits<int>::max());
+
+    Record::Level level;
+    level.SetMaxLevel(Record::Level::kMaxLevel + 1);
+    EXPECT_EQ(level.levelNow, Record::Level::kMaxLevel);
+    level.AddLevel();
+    EXPECT_EQ(level.levelNow, Record::Level::kMaxLevel);
 }
 
 TEST_F(RecordTest, ChallengesUnlockPastTheirLevelAndAWinIsFinal) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "data_fixture.h"
@@ -186,7 +187,30 @@ TEST_F(SaveFileTest, MembersAreMatchedExactlyFirstThenRegardlessOfCase) {
     EXPECT_EQ(record.Store(), Record::Store());  // missing section: defaults
 }
 
-TEST_F(SaveFileTest, DamagedFilesLeaveTheDefaultRecordAndAreKeptAside) {
+// Runs the action with the permissions of an ordinary user, as root may write anywhere.
+template <class F>
+void AsOrdinaryUser(F action) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::seteuid(kNobody), 0);
+    }
+    action();
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+}
+
+// A list nested that deep, as the text of one member.
+std::string Nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+// What the game makes of a damaged record: either a file it cannot read, kept aside while play goes
+// on with a new record, or one that loads with each value that no play can produce brought to the
+// nearest one the game can hold. Either way the saved settings reach the game.
+TEST_F(SaveFileTest, DamagedRecordsAreKeptAsideOrLoadWithinWhatTheGameCanHold) {
     MyRecord full = PersonalRecord();
     full.Account().gold = 900;
     const std::string good = MyIOHelper::RijndaelEncrypt(MyIOHelper::SerializeObject(full), MyIOHelper::KEY);
@@ -195,9 +219,15 @@ TEST_F(SaveFileTest, DamagedFilesLeaveTheDefaultRecordAndAreKeptAside) {
     };
     const std::string personal =
         fmt::format(R"("realName":"{}","idNum":"{}","pi":"{}")", kName, kIdNumber, kToken);
+    // A record that plays on at level 40 with 5000 gold and the settings of a careful player.
+    const std::string level40 =
+        "{\"Account\":{" + personal + R"(,"gold":5000},"Config":{"vibration":true},"Level":{"levelNow":40})";
+    using Expect = std::function<void(MyRecord&)>;
     struct Case {
         const char* name;
         std::string file;
+        const char* field = nullptr;  // the field brought within range; none: the file is kept aside
+        Expect loaded = nullptr;      // applied to a new record, gives the record loaded
     };
     const Case cases[] = {
         {"cut short", good.substr(0, good.size() / 2)},
@@ -218,6 +248,36 @@ TEST_F(SaveFileTest, DamagedFilesLeaveTheDefaultRecordAndAreKeptAside) {
         {"bad date", enciphered(R"({"Account":{"firstLoginDate":"yesterday"}})")},
         {"null member", enciphered(R"({"Config":{"vibration":null}})")},
         {"bad UTF-8", enciphered("{\"Account\":{\"name\":\"\xC3\x28\"}}")},
+        {"a number past a double", enciphered(level40 + R"(,"Extra":1e400})")},
+        {"a member nested 200,000 deep", enciphered(level40 + ",\"Extra\":" + Nested(200'000) + "}")},
+        {"a member nested past a record's depth", enciphered(level40 + ",\"Extra\":" + Nested(16) + "}")},
+
+        {"levelNow 0", enciphered(R"({"Level":{"levelNow":0}})"), "Level.levelNow",
+         [](MyRecord& r) { r.Level().levelNow = 1; }},
+        {"levelNow below 0", enciphered(R"({"Level":{"levelNow":-7,"stars":{"0":2}}})"), "Level.levelNow",
+         [](MyRecord& r) { r.Level().SetStar(0, 2); }},
+        {"levelNow past the last level", enciphered(R"({"Level":{"levelNow":2147483647}})"), "Level.levelNow",
+         [](MyRecord& r) { r.Level().levelNow = Record::Level::kMaxLevel; }},
+        {"stars past three", enciphered(R"({"Level":{"stars":{"3":2147483647,"4":-1}}})"), "Level.stars",
+         [](MyRecord& r) {
+             r.Level().SetStar(3, 3);
+             r.Level().SetStar(4, 0);
+         }},
+        {"gachaIndex below 0", enciphered(R"({"Level":{"levelNow":5,"gachaIndex":-2147483648}})"),
+         "Level.gachaIndex", [](MyRecord& r) { r.Level().levelNow = 5; }},
+        {"gold below 0", enciphered(R"({"Account":{"gold":-2147483648},"Level":{"levelNow":40}})"),
+         "Account.gold", [](MyRecord& r) { r.Level().levelNow = 40; }},
+        {"gold past the most", enciphered(R"({"Account":{"gold":9223372036854775807}})"), "Account.gold",
+         [](MyRecord& r) { r.Account().gold = Record::Account::kMaxGold; }},
+        {"an item count below 0", enciphered(R"({"Item":{"items":{"Undo":-3,"Scissors":2}}})"), "Item.items",
+         [](MyRecord& r) {
+             r.Item().AddItemCount(ItemType::Undo, 0);
+             r.Item().AddItemCount(ItemType::Scissors, 2);
+         }},
+        {"volumes past their range", enciphered(R"({"Config":{"soundVolume":1e39,"musicVolume":-0.5}})"),
+         "Config.soundVolume", [](MyRecord& r) { r.Config().musicVolume = 0; }},
+        {"gift-box progress past full", enciphered(R"({"GiftBox":{"progress":2147483647}})"),
+         "GiftBox.progress", [](MyRecord& r) { r.GiftBox().progress = Record::GiftBox::kFullProgress; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,20 +287,65 @@ TEST_F(SaveFileTest, DamagedFilesLeaveTheDefaultRecordAndAreKeptAside) {
         int vibrations = 0;
         Record::Config::vibrator = [&vibrations] { ++vibrations; };
 
-        EXPECT_EQ(Manager().Record(), MyRecord());
-        EXPECT_EQ(CountLines(marrow::LogLevel::Error), 1);
+        MyRecord expected;
+        if (c.loaded) c.loaded(expected);
+        EXPECT_EQ(Manager().Record(), expected);
         EXPECT_TRUE(NoPersonalDataLogged());
-        EXPECT_EQ(ReadFile(saveFile().string() + ".bad"), c.file);
-        EXPECT_FALSE(std::filesystem::exists(saveFile()));
+        if (c.loaded) {
+            EXPECT_EQ(CountLines(marrow::LogLevel::Error), 0);
+            EXPECT_TRUE(Logged(c.field)) << "a warning names " << c.field;
+            EXPECT_EQ(ReadFile(saveFile()), c.file);
+            EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".bad"));
+        } else {
+            EXPECT_EQ(CountLines(marrow::LogLevel::Error), 1);
+            EXPECT_EQ(ReadFile(saveFile().string() + ".bad"), c.file);
+            EXPECT_FALSE(std::filesystem::exists(saveFile()));
+        }
 
-        // The default settings were applied: vibration is on and listening.
+        // The settings were applied: vibration is on and listening.
         Messenger::Broadcast(GameEvent::VIBRATE);
         EXPECT_EQ(vibrations, 1);
 
         Manager().Save();
-        EXPECT_EQ(MyIOHelper::GetData(saveFile()), MyRecord());
-        EXPECT_EQ(ReadFile(saveFile().string() + ".bad"), c.file);
+        EXPECT_EQ(MyIOHelper::GetData(saveFile()), expected);
+        if (!c.loaded) {
+            EXPECT_EQ(ReadFile(saveFile().string() + ".bad"), c.file);
+        }
         Record::Config::vibrator = nullptr;
+    }
+}
+
+// A save that cannot be reached is no first start: one line says why, without the path, and play
+// goes on with a new record.
+TEST_F(SaveFileTest, ASaveThatCannotBeReachedIsReported) {
+    struct Case {
+        const char* name;
+        std::function<void()> block;
+        const char* reason;
+    };
+    // The fixture's folders are new for each case.
+    const auto folder = [this] { return saveFile().parent_path(); };
+    const Case cases[] = {
+        {"a loop of links", [&] { std::filesystem::create_symlink(saveFile(), saveFile()); },
+         "Too many levels of symbolic links"},
+        {"a folder that may not be read",
+         [&] {
+             ASSERT_TRUE(MyIOHelper::SetData(saveFile(), PersonalRecord()));
+             std::filesystem::permissions(folder(), std::filesystem::perms::none);
+         },
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.block();
+        AsOrdinaryUser([&] { EXPECT_EQ(Manager().Record(), MyRecord()); });
+        std::filesystem::permissions(folder(), std::filesystem::perms::owner_all);
+        EXPECT_EQ(CountLines(marrow::LogLevel::Error), 1);
+        EXPECT_TRUE(Logged("cannot be reached")) << "the line says why";
+        EXPECT_TRUE(Logged(c.reason));
+        EXPECT_FALSE(Logged(dataDir().string())) << "the line names no path";
     }
 }
 
@@ -280,20 +385,6 @@ TEST_F(SaveFileTest, LoadedSettingsDecideVibration) {
     Messenger::Broadcast(GameEvent::VIBRATE);
     EXPECT_EQ(vibrations, 1);
     Record::Config::vibrator = nullptr;
-}
-
-// Runs the action with the permissions of an ordinary user, as root may write anywhere.
-template <class F>
-void AsOrdinaryUser(F action) {
-    constexpr uid_t kNobody = 65534;
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::seteuid(kNobody), 0);
-    }
-    action();
-    if (root) {
-        ASSERT_EQ(::seteuid(0), 0);
-    }
 }
 
 TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain) {
