@@ -80,7 +80,10 @@ void InputField::Set(const std::string& value, bool notify) {
 }
 
 void InputField::ShowText() {
-    if (Label* label = textComponent.get()) label->text = text_;
+    if (Label* label = textComponent.get()) {
+        label->typed = true;
+        label->text = text_;
+    }
     if (Graphic* p = placeholder.get()) p->object().SetActive(text_.empty());
 }
 

@@ -68,7 +68,10 @@ const TextLayout& Label::layout() {
     // the log finds the page to fix.
     if (!layout_.fits && box.z > 0 && box.w > 0)
         LogWarning("Label '{}': \"{}\" does not fit its {}x{} box even at size {}", object().Path(),
-                   personal ? std::string("(personal text)") : text, box.z, box.w, layout_.fontSize);
+                   personal ? std::string("(personal text)")
+                   : typed  ? std::string("(typed text)")
+                            : text,
+                   box.z, box.w, layout_.fontSize);
     return layout_;
 }
 
@@ -97,10 +100,19 @@ void Label::Fill(UiMeshBuilder& mesh) {
         for (const LaidGlyph& g : laid.glyphs) {
             if (g.c == U' ' || g.c == U'\t') continue;
             if (!f->HasGlyph(g.c)) {
-                // A missing glyph is left out rather than drawn as a box.
-                if (!outline && warned.insert(g.c).second)
+                // A missing glyph is left out rather than drawn as a box. Authored text names the
+                // character, so that a check of the log finds the term to fix; typed text is said
+                // once a label, as the characters in their order would spell out what was typed.
+                if (outline) continue;
+                if (typed || personal) {
+                    if (!typedGlyphReported_)
+                        LogWarning("Label '{}': the font lacks characters of the typed text",
+                                   object().Path());
+                    typedGlyphReported_ = true;
+                } else if (warned.insert(g.c).second) {
                     LogWarning("Label '{}': the font has no glyph U+{:04X}", object().Path(),
                                static_cast<unsigned>(g.c));
+                }
                 continue;
             }
             const GlyphQuad q = f->Glyph(g.c, pixels, outline ? outlineWidth * scale : 0);

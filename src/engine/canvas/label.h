@@ -35,6 +35,9 @@ public:
     // The text is the player's personal data (a legal name, an ID number): it is drawn, but never
     // listed (ShownText) and never quoted in a log line.
     bool personal = false;
+    // The text is what the player types (set by the input field that shows it): never quoted in a
+    // log line, nor any character of it.
+    bool typed = false;
 
     void SetText(std::string value) override { text = std::move(value); }
 
@@ -57,6 +60,7 @@ private:
     TextSettings cachedSettings_;
     const Font* cachedFont_ = nullptr;
     bool cached_ = false;
+    bool typedGlyphReported_ = false;
 };
 
 }  // namespace marrow

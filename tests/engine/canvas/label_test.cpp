@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/input_field.h"
 #include "engine/canvas/text_layout.h"
+#include "engine/scene/log.h"
 #include "ui_fixture.h"
 
 namespace marrow::testing {
@@ -139,6 +141,59 @@ TEST_F(LabelTest, MissingGlyphsAreLeftOut) {
     Label& label = MakeElement(canvas, "t", glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {300, 60}).Add<Label>();
     label.text = "甲\uFFFF乙";
     EXPECT_EQ(ui().BuildDrawLists().front().vertices.size(), 12u);
+}
+
+// A font without the Hebrew and Arabic blocks, as the game's own font has none.
+class FontWithoutArabic : public BoxFont {
+public:
+    bool HasGlyph(char32_t c) const override { return c < 0x0590 || c > 0x06FF; }
+};
+
+TEST_F(LabelTest, NoLogLineCarriesWhatIsTyped) {
+    FontWithoutArabic font;
+    std::vector<std::string> lines;
+    const int listener =
+        Log::AddListener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Object& canvas = MakeCanvas("UIRoot");
+    Object& field = MakeElement(canvas, "inputName", glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {400, 80});
+    field.Add<Image>();
+    Label& label = MakeElement(field, "Text", {0, 0}, {1, 1}, {0, 0}, {0, 0}).Add<Label>();
+    label.font = &font;
+    InputField& input = field.Add<InputField>();
+    input.textComponent = &label;
+    Label& authored =
+        MakeElement(canvas, "title", glm::vec2(0.5f), glm::vec2(0.9f), {0, 0}, {400, 80}).Add<Label>();
+    authored.font = &font;
+    authored.text = "标题ك";
+
+    Tap({360, 640});
+    ASSERT_TRUE(input.isFocused());
+    // A name in Arabic, then one in Hebrew, then more than the field can show.
+    const std::string tooLong(60, 'Q');
+    for (const std::string typed : {"\u0645\u062D\u0645\u062F", " \u05D3\u05D5\u05D3", tooLong.c_str()}) {
+        engine().input().text = typed;
+        Frame();
+        ui().BuildDrawLists();
+    }
+    Log::RemoveListener(listener);
+
+    int glyphLines = 0;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        if (line.find("inputName") == std::string::npos) continue;
+        EXPECT_EQ(line.find("U+"), std::string::npos);
+        EXPECT_EQ(line.find("م"), std::string::npos);
+        EXPECT_EQ(line.find("QQQ"), std::string::npos);
+        glyphLines += line.find("lacks characters") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(glyphLines, 1) << "said once, for the field";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("(typed text)") != std::string::npos;
+    }));
+    // An authored text still names the character, for the one who fixes the term.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("U+0643") != std::string::npos;
+    }));
 }
 
 }  // namespace
