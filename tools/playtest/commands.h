@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dunmarrow::playtest {
@@ -13,11 +14,18 @@ struct Command {
     std::vector<std::string> args;  // for "type": one argument, the rest of the line
 };
 
+// The longest command line taken, in bytes; a text to type is far shorter.
+constexpr std::size_t kMaxLineBytes = 4096;
+
 // Nothing for a blank line.
 std::optional<Command> ParseCommand(const std::string& line);
 
-// Whole numbers and numbers with a fraction; nothing when the word is neither.
+// Whether the text is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
+bool IsUtf8(std::string_view text);
+
+// Finite numbers, whole or with a fraction; nothing when the word is none ("nan" and "inf" are none).
 std::optional<double> ParseNumber(const std::string& word);
+// Whole numbers that an int holds; nothing otherwise.
 std::optional<int> ParseInt(const std::string& word);
 
 }  // namespace dunmarrow::playtest

@@ -23,6 +23,7 @@
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
 #include "game/data/game_config_mgr.h"
+#include "game/data/level.h"
 #include "game/data/record_mgr.h"
 #include "game/platform/app_manager.h"
 #include "game/platform/id_card.h"
@@ -60,16 +61,30 @@ std::string BattleStateName(Morvane::BattleState state) {
     return "Init";
 }
 
+// The JSON text of a value; text that is no UTF-8 has its bad bytes replaced rather than failing.
+std::string Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 // A reply line: "ok" and "frames" first, then any members, with a space after each separator.
 std::string Reply(bool ok, std::int64_t frames, const Json& members = Json::object(),
                   const std::string& error = "") {
     std::string line = ok ? fmt::format("{{\"ok\": true, \"frames\": {}", frames)
-                          : fmt::format("{{\"ok\": false, \"error\": {}", Json(error).dump());
+                          : fmt::format("{{\"ok\": false, \"error\": {}", Dump(error));
     for (auto it = members.begin(); it != members.end(); ++it) {
-        line += fmt::format(", {}: {}", Json(it.key()).dump(), it.value().dump());
+        line += fmt::format(", {}: {}", Dump(it.key()), Dump(it.value()));
     }
     return line + "}";
 }
+
+// The longest wait of one command, in simulated seconds: an hour runs in a few seconds of real
+// time; longer stretches take several waits.
+constexpr double kMaxWaitSeconds = 3600;
+// Farthest a press may land from the screen's corner, in pixels: past it no float holds the place
+// to the pixel, and no finger reaches it.
+constexpr double kMaxPointerPixels = 1e6;
+constexpr int kNormalMode = 0;
+constexpr int kChallengeMode = 1;
 
 }  // namespace
 
@@ -395,7 +410,11 @@ struct Driver::Session {
                        !flow->sceneId.empty() && Morvane::BlackBoard::LogoOver;
             },
             10);
-        if (config == nullptr || config->GetLevelData(index, mode) == nullptr)
+        // Asked only for a challenge that exists, as the game warns of any other.
+        const bool known =
+            config != nullptr &&
+            (mode != kChallengeMode || static_cast<std::size_t>(index) <= config->LeveDatasChallenge.size());
+        if (!known || config->GetLevelData(index, mode) == nullptr)
             return fmt::format("no level {} in mode {}", index, mode);
         // Closed first: a level in the scene already loaded opens its page within the broadcast.
         CloseOpenPages();
@@ -575,18 +594,24 @@ bool Driver::quit() const {
 }
 
 std::string Driver::Execute(const std::string& line) {
-    const std::optional<Command> parsed = ParseCommand(line);
-    if (!parsed) return "";
-    const Command& c = *parsed;
     Session& s = *session_;
     auto refuse = [&](const std::string& why) { return Reply(false, s.engine->frameCount(), {}, why); };
+    // Checked before the line is read, so that a reply never echoes a long or broken line.
+    if (line.size() > kMaxLineBytes)
+        return refuse(fmt::format("a command line holds at most {} bytes", kMaxLineBytes));
+    if (!IsUtf8(line)) return refuse("the command line is not UTF-8");
+    const std::optional<Command> parsed = ParseCommand(line);
+    if (!parsed) return refuse("no command on the line");
+    const Command& c = *parsed;
     auto done = [&] { return Reply(true, s.engine->frameCount()); };
     auto needArgs = [&](std::size_t count) { return c.args.size() == count; };
+    auto onScreen = [](const std::optional<double>& v) { return v && std::abs(*v) <= kMaxPointerPixels; };
     try {
         if (c.name == "wait") {
             if (!needArgs(1)) return refuse("wait SECONDS");
             const auto seconds = ParseNumber(c.args[0]);
-            if (!seconds || *seconds < 0) return refuse("wait takes a number of seconds");
+            if (!seconds || *seconds < 0 || *seconds > kMaxWaitSeconds)
+                return refuse(fmt::format("wait takes a number of seconds from 0 to {}", kMaxWaitSeconds));
             s.Frames(static_cast<int>(std::lround(*seconds * s.options.fps)));
             return done();
         }
@@ -594,7 +619,7 @@ std::string Driver::Execute(const std::string& line) {
             if (!needArgs(2)) return refuse(c.name + " X Y");
             const auto x = ParseNumber(c.args[0]);
             const auto y = ParseNumber(c.args[1]);
-            if (!x || !y) return refuse(c.name + " takes two numbers");
+            if (!onScreen(x) || !onScreen(y)) return refuse(c.name + " takes two numbers of pixels");
             const glm::vec2 at = s.ToEngine(*x, *y);
             if (c.name == "press") {
                 s.Press(at);
@@ -615,18 +640,22 @@ std::string Driver::Execute(const std::string& line) {
         }
         if (c.name == "drag") {
             if (!needArgs(2)) return refuse("drag FROM TO");
-            const auto from = ParseNumber(c.args[0]);
-            const auto to = ParseNumber(c.args[1]);
+            const auto from = ParseInt(c.args[0]);
+            const auto to = ParseInt(c.args[1]);
             if (!from || !to) return refuse("drag takes two peg numbers");
-            const std::string error = s.Drag(static_cast<int>(*from), static_cast<int>(*to));
+            const std::string error = s.Drag(*from, *to);
             return error.empty() ? done() : refuse(error);
         }
         if (c.name == "level") {
             if (!needArgs(2)) return refuse("level N MODE");
-            const auto index = ParseNumber(c.args[0]);
-            const auto mode = ParseNumber(c.args[1]);
-            if (!index || !mode) return refuse("level takes two numbers");
-            const std::string error = s.Level(static_cast<int>(*index), static_cast<int>(*mode));
+            const auto index = ParseInt(c.args[0]);
+            const auto mode = ParseInt(c.args[1]);
+            if (!index || !mode || (*mode != kNormalMode && *mode != kChallengeMode))
+                return refuse("level takes a level number and a mode, 0 or 1");
+            // Past the authored list the game plays on, as far as a record can reach.
+            if (*index < 1 || (*mode == kNormalMode && *index > Morvane::Record::Level::kMaxLevel))
+                return refuse(fmt::format("no level {} in mode {}", *index, *mode));
+            const std::string error = s.Level(*index, *mode);
             return error.empty() ? done() : refuse(error);
         }
         if (c.name == "key") {

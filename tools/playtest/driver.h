@@ -33,8 +33,8 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    // Runs one command line and returns its reply (one line of JSON, no newline); a blank line
-    // returns an empty string.
+    // Runs one command line and returns its reply (one line of JSON, no newline). A line that is
+    // refused, a blank one included, changes nothing.
     std::string Execute(const std::string& line);
     bool quit() const;
 

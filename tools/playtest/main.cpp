@@ -61,9 +61,7 @@ int main(int argc, char** argv) {
     try {
         dunmarrow::playtest::Driver driver(options);
         for (std::string line; std::getline(std::cin, line);) {
-            const std::string reply = driver.Execute(line);
-            if (reply.empty()) continue;
-            std::cout << reply << std::endl;
+            std::cout << driver.Execute(line) << std::endl;
             if (driver.quit()) break;
         }
         return 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 #include <utility>
 
@@ -111,7 +112,20 @@ bool Texture::SavePng(const std::string& file) const {
         std::copy_n(pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * row, row,
                     flipped.data() + y * row);
     }
-    return stbi_write_png(file.c_str(), width_, height_, bpp, flipped.data(), static_cast<int>(row)) != 0;
+    // Encoded in memory and written here, so that a failed write (a full disk) is seen: the
+    // library's own file writer does not check it.
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, width_, height_, bpp, flipped.data(), static_cast<int>(row)) ==
+        0)
+        return false;
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr) return false;
+    const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    return std::fclose(out) == 0 && written;
 }
 
 glm::vec4 Texture::GetPixel(int x, int y) const {
