@@ -14,6 +14,10 @@ using Json = nlohmann::json;
 
 TEST(Driver, ARefusedCommandAnswersBrieflyAndChangesNothing) {
     playtest::Driver driver{playtest::Options{}};
+    // Even before the level list has loaded, a challenge that the config does not have runs nothing.
+    const Json early = Json::parse(driver.Execute("level 16 1"));
+    EXPECT_EQ(early["ok"], false);
+    EXPECT_EQ(Json::parse(driver.Execute("state"))["frames"], 0);
     ASSERT_TRUE(Json::parse(driver.Execute("level 1 0"))["ok"].get<bool>());
     driver.Execute("state");  // takes the problems of the start
     const std::string huge(std::size_t{10} * 1024 * 1024, 'x');

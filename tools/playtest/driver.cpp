@@ -401,6 +401,9 @@ struct Driver::Session {
     // then frames until the board stands (built, started by its page, no rope end in the air).
     std::string Level(int index, int mode) {
         Morvane::GameConfigMgr* config = Morvane::GameConfigMgr::Instance();
+        // Refused before a frame runs when the config already says there is no such challenge.
+        if (config != nullptr && mode == kChallengeMode && index > config->config.LEVEL_COUNT_CHALLENGE)
+            return fmt::format("no level {} in mode {}", index, mode);
         // The level list loads a moment after start-up, and start-up then asks for its own first
         // scene; the splash closes before a level's page may open.
         RunUntil(
