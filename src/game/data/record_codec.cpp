@@ -383,6 +383,11 @@ void KeepPlayable(MyRecord& record) {
     for (auto& [name, count] : record.Item().items)
         changed |= KeepWithin(count, 0, std::numeric_limits<int>::max());
     report(changed, "Item.items");
+    // Counts of things done: the store's unlock count picks a price from a list by it.
+    changed = false;
+    for (auto& [name, count] : record.Statistics().analytics)
+        changed |= KeepWithin(count, 0, std::numeric_limits<int>::max());
+    report(changed, "Statistics.analytics");
 }
 
 }  // namespace

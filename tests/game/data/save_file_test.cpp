@@ -274,6 +274,8 @@ TEST_F(SaveFileTest, DamagedRecordsAreKeptAsideOrLoadWithinWhatTheGameCanHold) {
              r.Item().AddItemCount(ItemType::Undo, 0);
              r.Item().AddItemCount(ItemType::Scissors, 2);
          }},
+        {"a counter below 0", enciphered(R"({"Statistics":{"analytics":{"StoreUnlockTimes":-5}}})"),
+         "Statistics.analytics", [](MyRecord& r) { r.Statistics().SetAnalyticsData("StoreUnlockTimes", 0); }},
         {"volumes past their range", enciphered(R"({"Config":{"soundVolume":1e39,"musicVolume":-0.5}})"),
          "Config.soundVolume", [](MyRecord& r) { r.Config().musicVolume = 0; }},
         {"gift-box progress past full", enciphered(R"({"GiftBox":{"progress":2147483647}})"),
