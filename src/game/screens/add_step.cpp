@@ -72,11 +72,15 @@ void AddStep::ShowNative() {
     float y = screen.y * 0.3f;
     if (btnOk) {
         if (auto* rect = btnOk->object().Get<marrow::RectTransform>()) {
-            // The button is hidden until the ring drains, so its rectangle may not be laid out yet;
-            // its place is fixed by the template.
             // The ad starts below the button's lower edge, so that it never covers the button on
-            // any screen size.
+            // any screen size. The button is hidden until the ring drains, and the canvas lays out
+            // shown objects only: place it against its shown parent here, where the template puts it.
             marrow::UiSystem::Get().Refresh();
+            marrow::Object* parent = btnOk->object().parent();
+            auto* parentRect = parent != nullptr ? parent->Get<marrow::RectTransform>() : nullptr;
+            if (!btnOk->object().activeSelf() && parentRect != nullptr && parent->activeInHierarchy()) {
+                rect->Layout(parentRect->rect(), parentRect->screenMatrix(), parentRect->drawMatrix());
+            }
             const float lowerEdge = rect->ScreenBounds().y;
             if (lowerEdge > 0) y = lowerEdge;
         }

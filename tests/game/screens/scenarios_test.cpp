@@ -101,6 +101,15 @@ public:
         const Json pages = State()["pages"];
         return std::find(pages.begin(), pages.end(), page) != pages.end();
     }
+    // The one control whose path ends with the suffix; null when there is none.
+    Json Control(const std::string& suffix) {
+        const Json state = State();
+        for (const Json& c : state["controls"]) {
+            const std::string path = c["path"];
+            if (path.ends_with(suffix)) return c;
+        }
+        return nullptr;
+    }
     bool HasControl(const std::string& suffix) {
         const Json state = State();
         for (const Json& c : state["controls"]) {
@@ -494,6 +503,37 @@ TEST_F(ScenariosTest, ChallengesAgainstStepsAndClock) {
 
 // No control lies over a peg, a rope or a lifted rope end, and the item bar stands clear of the
 // front of the board's base, from the widest screen to the tallest.
+// The native ad under the out-of-steps page lies where the give-up button puts it, on the first
+// showing of a launch as on every later one.
+TEST(AddStepNativeTest, EveryShowingPlacesTheAdBelowTheGiveUpButton) {
+    for (const int height : {1280, 1680}) {
+        SCOPED_TRACE("720x" + std::to_string(height));
+        const OwnFolder dataDir{marrow::testing::FreshFolder("dunmarrow-native")};
+        Game g(dataDir.path, 720, height);
+        g.Run("wait 4");
+        g.Run("level 3 0");
+        std::vector<Json> closes;
+        for (int showing = 0; showing < 2; ++showing) {
+            g.RunOutOfSteps();
+            ASSERT_TRUE(g.WaitForPage("AddStep", 2));
+            Json close = g.Control("nativeAd/btnClose");
+            ASSERT_FALSE(close.is_null());
+            ASSERT_TRUE(g.WaitForControl("AddStep/bg/btnOk", 4));
+            // The ad starts below the give-up button once that shows, and it has not moved.
+            const Json giveUp = g.Control("AddStep/bg/btnOk");
+            EXPECT_GT(close["screen"][1].get<float>(),
+                      giveUp["screen"][1].get<float>() + giveUp["size"][1].get<float>() / 2);
+            EXPECT_EQ(g.Control("nativeAd/btnClose")["screen"], close["screen"]);
+            closes.push_back(close);
+            g.Run("tap AddStep/bg/btnAd");
+            g.WatchVideo();
+            ASSERT_FALSE(g.IsOpen("AddStep"));
+        }
+        EXPECT_EQ(closes[0]["screen"], closes[1]["screen"]);
+        EXPECT_EQ(closes[0]["size"], closes[1]["size"]);
+    }
+}
+
 TEST(LayoutTest, NoControlCoversTheBoard) {
     struct Size {
         int width, height;
