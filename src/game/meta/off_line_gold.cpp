@@ -27,6 +27,7 @@ void OffLineGold::Awake() {
 
 void OffLineGold::OnOpen() {
     paid = false;
+    if (btnOk) btnOk->interactable = true;
     Show(btnClose, false);
 }
 

@@ -115,21 +115,28 @@ TEST_F(MetaPagesTest, SoundSwitchIsSavedOnCloseAndSurvivesARestart) {
     EXPECT_FALSE(record().Config().isMute);
 }
 
-TEST_F(MetaPagesTest, OfflineGoldPaysOnce) {
+TEST_F(MetaPagesTest, OfflineGoldPaysOnceOnEveryShowing) {
     BlackBoard::GoldOffLine = 150;
     record().Account().gold = 0;
+    // No page id leads to the page: it is made and shown as the page manager shows a page.
     marrow::Object& page =
         marrow::Engine::Current().Instantiate("pages/off_line_gold", &UIMgr::Instance()->object());
+    page.SetActive(false);
     auto* gold = page.Get<UI::OffLineGold>();
     ASSERT_NE(gold, nullptr);
-    gold->OnOpen();
-    gold->btnOk->onClick.Invoke();
-    gold->btnOk->onClick.Invoke();
-    gold->btnClose->onClick.Invoke();
-    EXPECT_EQ(record().Account().gold, 150);
-    gold->OnOpen();
-    gold->btnOk->onClick.Invoke();
-    EXPECT_EQ(record().Account().gold, 300);
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        page.SetActive(true);
+        gold->OnOpen();
+        Run("wait 0.1");
+        Run("tap OffLineGold/bg/btnOk");
+        EXPECT_EQ(record().Account().gold, 150 * showing);
+        // Paid: the button turns away further taps, and the close button stays hidden.
+        const json state = State();
+        EXPECT_FALSE(HasControl(state, "OffLineGold/bg/btnOk"));
+        EXPECT_FALSE(HasControl(state, "OffLineGold/bg/btnClose"));
+        page.SetActive(false);
+    }
 }
 
 TEST_F(MetaPagesTest, CupPastTheLastChallengeOffersNoStart) {
