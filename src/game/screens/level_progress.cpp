@@ -22,13 +22,17 @@ void LevelProgress::Describe(marrow::Describer<LevelProgress>& d) {
 }
 
 void LevelProgress::Awake() {
+    _audioMgr = AudioMgr::Instance();
+    _uimgr = UIMgr::Instance();
+    _recordMgr = RecordMgr::Instance();
+    container = &transform();
     itemobjs.clear();
     for (int i = 0; i < kSlots; ++i)
-        itemobjs.emplace_back(object().Find(fmt::format("li_progress_lv ({})", i)));
+        itemobjs.emplace_back(container->object().Find(fmt::format("li_progress_lv ({})", i)));
 }
 
 void LevelProgress::UpdateState() {
-    auto& record = RecordMgr::Instance()->Record();
+    auto& record = _recordMgr->Record();
     const int levelNow = record.Level().levelNow;
     const int block = (levelNow + kLevelsPerBlock - 1) / kLevelsPerBlock;
     for (int i = 0; i < static_cast<int>(itemobjs.size()); ++i) {

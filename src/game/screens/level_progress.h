@@ -7,7 +7,10 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/scene/type_info.h"
+#include "game/core/audio_mgr.h"
+#include "game/data/record_mgr.h"
 #include "game/ui/ui_base_page.h"
+#include "game/ui/ui_mgr.h"
 
 namespace Morvane::UI {
 
@@ -26,7 +29,11 @@ public:
     const marrow::Sprite* barUnreachSprite = nullptr;
     const marrow::Sprite* barNowSprite = nullptr;
     const marrow::Sprite* barSuccSprite = nullptr;
+    marrow::Transform* container = nullptr;
     std::vector<marrow::Ref<marrow::Object>> itemobjs;
+    AudioMgr* _audioMgr = nullptr;
+    UIMgr* _uimgr = nullptr;
+    RecordMgr* _recordMgr = nullptr;
 
     void OnOpen() override {}
     void UpdatePreBattle() { UpdateState(); }

@@ -8,8 +8,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/animator.h"
+#include "engine/canvas/image.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/engine.h"
 #include "game/data/black_board.h"
+#include "game/data/record_mgr.h"
 #include "game/puzzle/level_mgr.h"
+#include "game/screens/level_progress.h"
 #include "game/ui/ui_event.h"
 #include "game/ui/ui_mgr.h"
 #include "tools/playtest/driver.h"
@@ -112,3 +118,67 @@ TEST_F(PagesTest, TimedChallengeWaitsForTheTapAndCountsDown) {
 }
 
 }  // namespace
+
+// The progress strip, made from its template on the shown battle page and filled by its UI message.
+TEST_F(PagesTest, LevelProgressShowsTheBlockOfTheReachedLevelAndItsCups) {
+    using Morvane::ChallengeInfo;
+    auto& record = Morvane::RecordMgr::Instance()->Record();
+    marrow::Object& strip = marrow::Engine::Current().Instantiate(
+        "widgets/level_progress", &UIMgr::Instance()->GetPage(UIPageId::Battle)->object());
+    auto* progress = strip.Get<Morvane::UI::LevelProgress>();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_EQ(progress->itemobjs.size(), 21u);
+
+    auto sprite = [](marrow::Object* o) -> std::string {
+        auto* image = o != nullptr ? o->Get<marrow::Image>() : nullptr;
+        return image != nullptr && image->sprite != nullptr ? image->sprite->name : "";
+    };
+    auto shown = [](marrow::Object* o) { return o != nullptr && o->activeSelf(); };
+    struct Case {
+        int levelNow;
+        int slotNow;          // the slot of the reached level
+        int states[4];        // of challenges 1 to 4
+        const char* cups[3];  // slots 0, 10, 20: the cup's sprite, "" when hidden
+    };
+    const Case cases[] = {
+        // Block 1 has no level 0, so no cup at its first slot; challenges 1 and 2 are locked.
+        {7, 7, {}, {"", "lp_cup_unreach", "lp_cup_unreach"}},
+        // Block 1 ends on level 20, whose locked cup stands at the reached level.
+        {20, 20, {}, {"", "lp_cup_unreach", "lp_cup_now"}},
+        // Block 2 covers levels 20 to 40: challenge 2 won, 3 lost, 4 open.
+        {25,
+         5,
+         {ChallengeInfo::kWon, ChallengeInfo::kWon, ChallengeInfo::kLost, ChallengeInfo::kUnlocked},
+         {"lp_cup_succ", "lp_cup_fail", "lp_cup_now"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelNow);
+        for (int id = 1; id <= 4; ++id) record.Challenge().GetChallengeInfo(id).state = c.states[id - 1];
+        record.Level().levelNow = c.levelNow;
+        UIMgr::Instance()->SendMsg("UpdatePreBattle");
+        for (int i = 0; i < 21; ++i) {
+            SCOPED_TRACE(i);
+            marrow::Object* slot = progress->itemobjs[static_cast<std::size_t>(i)].get();
+            ASSERT_NE(slot, nullptr);
+            marrow::Object* shortBar = slot->Find("pos/anim/short");
+            marrow::Object* longBar = slot->Find("pos/anim/long");
+            marrow::Object* cup = slot->Find("pos/anim/long/imageCup");
+            const bool cupSlot = i % 10 == 0;
+            EXPECT_EQ(shown(longBar), cupSlot);
+            EXPECT_EQ(shown(shortBar), !cupSlot);
+            if (cupSlot) {
+                const std::string want = c.cups[i / 10];
+                EXPECT_EQ(shown(cup), !want.empty());
+                if (!want.empty()) {
+                    EXPECT_EQ(sprite(cup), want);
+                }
+            }
+            marrow::Object* bar = cupSlot ? longBar : shortBar;
+            const char* barSprite = i == c.slotNow  ? "lp_bar_now"
+                                    : i < c.slotNow ? "lp_bar_succ"
+                                                    : "lp_bar_unreach";
+            EXPECT_EQ(sprite(bar), barSprite);
+            EXPECT_EQ(slot->Find("pos/anim")->Get<marrow::Animator>()->enabled(), i == c.slotNow);
+        }
+    }
+}
