@@ -60,6 +60,8 @@ void Battle::Awake() {
             Show(btnCd, false);
         });
     }
+    FindChild(object(), btnDouyinRecord, "btnDouyinRecord");
+    FindChild(object(), btnDouyinShare, "btnDouyinShare");
     for (auto* b : {btnDouyinRecord.get(), btnDouyinShare.get()}) {
         if (b != nullptr) b->onClick.AddListener([this] { _audioMgr->PlaySound("Button"); });
     }

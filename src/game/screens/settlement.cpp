@@ -53,6 +53,8 @@ void Settlement::Awake() {
     if (btnOk) btnOk->onClick.AddListener([this] { OnOKClicked(); });
     if (btnAd) btnAd->onClick.AddListener([this] { OnAdClicked(); });
     if (btnNext) btnNext->onClick.AddListener([this] { OnNextClicked(); });
+    FindChild(object(), btnDouyinRecord, "btnDouyinRecord");
+    FindChild(object(), btnDouyinShare, "btnDouyinShare");
     for (auto* b : {btnDouyinRecord.get(), btnDouyinShare.get()}) {
         if (b != nullptr) b->onClick.AddListener([this] { _audioMgr->PlaySound("Button"); });
     }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -15,7 +16,9 @@
 #include "game/data/black_board.h"
 #include "game/data/record_mgr.h"
 #include "game/puzzle/level_mgr.h"
+#include "game/screens/battle.h"
 #include "game/screens/level_progress.h"
+#include "game/screens/settlement.h"
 #include "game/ui/ui_event.h"
 #include "game/ui/ui_mgr.h"
 #include "tools/playtest/driver.h"
@@ -117,8 +120,6 @@ TEST_F(PagesTest, TimedChallengeWaitsForTheTapAndCountsDown) {
     EXPECT_TRUE(ShowsText("1:3"));
 }
 
-}  // namespace
-
 // The progress strip, made from its template on the shown battle page and filled by its UI message.
 TEST_F(PagesTest, LevelProgressShowsTheBlockOfTheReachedLevelAndItsCups) {
     using Morvane::ChallengeInfo;
@@ -182,3 +183,35 @@ TEST_F(PagesTest, LevelProgressShowsTheBlockOfTheReachedLevelAndItsCups) {
         }
     }
 }
+
+// The video record and share buttons are part of both templates and never show.
+TEST_F(PagesTest, RecordAndShareButtonsAreHiddenOnTheBattleAndResultPages) {
+    auto buttons = [](auto* page) {
+        return std::array<marrow::Object*, 2>{
+            page->btnDouyinRecord ? &page->btnDouyinRecord->object() : nullptr,
+            page->btnDouyinShare ? &page->btnDouyinShare->object() : nullptr};
+    };
+    auto* battle = dynamic_cast<Morvane::UI::Battle*>(UIMgr::Instance()->GetPage(UIPageId::Battle));
+    auto* settlement =
+        dynamic_cast<Morvane::UI::Settlement*>(UIMgr::Instance()->GetPage(UIPageId::Settlement));
+    ASSERT_NE(battle, nullptr);
+    ASSERT_NE(settlement, nullptr);
+    for (marrow::Object* b : buttons(battle)) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->activeSelf());
+        b->SetActive(true);
+    }
+    for (marrow::Object* b : buttons(settlement)) {
+        ASSERT_NE(b, nullptr);
+        b->SetActive(true);
+    }
+    UIMgr::Instance()->Close(UIPageId::Battle);
+    UIMgr::Instance()->OpenWindow(UIPageId::Battle);
+    for (marrow::Object* b : buttons(battle)) EXPECT_FALSE(b->activeSelf());
+    Win(0, 1, 20);
+    Run("wait 3");
+    ASSERT_TRUE(IsOpen("Settlement"));
+    for (marrow::Object* b : buttons(settlement)) EXPECT_FALSE(b->activeSelf());
+}
+
+}  // namespace
