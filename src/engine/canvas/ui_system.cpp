@@ -12,6 +12,7 @@
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/ui_mesh.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
 
 namespace marrow {
@@ -52,9 +53,12 @@ glm::mat4 LocalMatrix(const Transform& t) {
 }  // namespace
 
 struct UiSystem::Entry {
-    enum class Kind { Draw, PushMask, PopMask };
+    enum class Kind { Draw, PushMask, PopMask, Particles };
     Kind kind = Kind::Draw;
     Graphic* graphic = nullptr;
+    // A particle effect on a page, with the matrix from its world space to screen pixels.
+    const ParticleSystem* particles = nullptr;
+    glm::mat4 particlesToScreen{1};
     RectTransform* rect = nullptr;
     float alpha = 1;
     UiClip clip;  // for a mask: the clip in force outside it
@@ -152,6 +156,7 @@ void UiSystem::Visit(Object& object, Context context, int passIndex, const UiRec
     Graphic* graphic = nullptr;
     const Mask* mask = nullptr;
     const RectMask* rectMask = nullptr;
+    const ParticleSystem* particles = nullptr;
     for (const auto& c : object.components()) {
         Component* p = c.get();
         if (!p->alive()) continue;
@@ -166,6 +171,8 @@ void UiSystem::Visit(Object& object, Context context, int passIndex, const UiRec
             if (mask == nullptr && p->enabled()) mask = static_cast<Mask*>(p);
         } else if (type == typeid(RectMask)) {
             if (rectMask == nullptr && p->enabled()) rectMask = static_cast<RectMask*>(p);
+        } else if (type == typeid(ParticleSystem)) {
+            if (particles == nullptr && p->enabled()) particles = static_cast<ParticleSystem*>(p);
         } else if (auto* g = dynamic_cast<Graphic*>(p)) {
             if (graphic == nullptr && g->enabled()) graphic = g;
         } else if (auto* l = dynamic_cast<LayoutGroup*>(p)) {
@@ -227,6 +234,14 @@ void UiSystem::Visit(Object& object, Context context, int passIndex, const UiRec
         passes_[static_cast<std::size_t>(passIndex)].entries.push_back(e);
     };
     if (graphic != nullptr && rt != nullptr) entry(masking ? Entry::Kind::PushMask : Entry::Kind::Draw);
+    if (particles != nullptr) {
+        // The effect simulates in its world space; the page draws its own space at `draw`.
+        entry(Entry::Kind::Particles);
+        Entry& e = passes_[static_cast<std::size_t>(passIndex)].entries.back();
+        e.graphic = nullptr;
+        e.particles = particles;
+        e.particlesToScreen = draw * glm::inverse(object.transform().localToWorld());
+    }
 
     Context inner = context;
     auto clipTo = [&](const UiRect& bounds, bool drawClip) {
@@ -271,6 +286,10 @@ const std::vector<CanvasDrawList>& UiSystem::BuildDrawLists() {
                     masks.pop_back();
                 }
                 list.commands.push_back(pop);
+                continue;
+            }
+            if (e.kind == Entry::Kind::Particles) {
+                e.particles->AppendQuads(list, e.particlesToScreen, e.clip);
                 continue;
             }
             if (e.graphic == nullptr || e.rect == nullptr) continue;

@@ -5,6 +5,7 @@
 
 #include "engine/canvas/mask.h"
 #include "engine/canvas/rect_mask.h"
+#include "engine/render/particle_system.h"
 #include "ui_fixture.h"
 
 namespace marrow::testing {
@@ -351,6 +352,40 @@ TEST_F(ClipTest, NestedCanvasesDrawByTheirOwnSortingOrder) {
     EXPECT_EQ(lists[0].sortingOrder, 1);
     EXPECT_EQ(lists[1].sortingOrder, 5);
     EXPECT_EQ(lists[2].sortingOrder, 9);
+}
+
+// --- particle effects on a page ---
+
+using ParticleTest = UiFixture;
+
+TEST_F(ParticleTest, ParticlesOnAPageAreDrawnAtTheirElementInHierarchyOrder) {
+    Object& canvas = MakeCanvas("UIRoot");
+    Object& spark = MakeElement(canvas, "spark", glm::vec2(0.5f), glm::vec2(0.5f), {100, 50}, {10, 10});
+    ParticleSystem& effect = spark.Add<ParticleSystem>();
+    effect.playOnAwake = false;
+    effect.loop = false;
+    effect.shape = ParticleShape::Point;
+    effect.startSpeed = 0;
+    effect.startSize = 20;
+    effect.startLifetime = 5;
+    effect.rateOverTime = 0;
+    effect.bursts = {ParticleBurst{0, 1}};
+    MakeElement(canvas, "after", glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {10, 10}).Add<Image>();
+    EXPECT_EQ(ui().BuildDrawLists().front().commands.size(), 1u);  // nothing alive: only the image
+    effect.Play();
+    Frame();
+    ASSERT_EQ(effect.particleCount(), 1);
+    const CanvasDrawList& list = ui().BuildDrawLists().front();
+    ASSERT_EQ(list.commands.size(), 2u);
+    ASSERT_EQ(list.commands[0].count, 6);  // the particle's quad, before the image after it
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 6; ++i) {
+        lo = glm::min(lo, list.vertices[static_cast<std::size_t>(i)].position);
+        hi = glm::max(hi, list.vertices[static_cast<std::size_t>(i)].position);
+    }
+    EXPECT_NEAR((lo.x + hi.x) / 2, 360 + 100, 0.01);
+    EXPECT_NEAR((lo.y + hi.y) / 2, 640 + 50, 0.01);
+    EXPECT_NEAR(hi.x - lo.x, 20, 0.01);
 }
 
 }  // namespace
