@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "engine/canvas/ui_system.h"
+#include "engine/canvas/ui_system.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/routine.h"
 #include "game/core/game_event.h"
@@ -122,7 +124,10 @@ void BattlePlaying::OnJumpClicked() {
 }
 
 void BattlePlaying::UpdateState() {
-    Show(vfxAdd, false);
+    if (vfxAdd) {
+        Show(&vfxAdd->object(), false);
+        vfxAdd->Clear();
+    }
     Show(paneTools, true);
     Show(paneItemBg, LevelNow::Index() > 2);
     Show(paneFace, false);
@@ -211,9 +216,22 @@ void BattlePlaying::PlayVfxAdd() {
     // The marker rides the top of the fill: up a standing bar, along a lying one.
     vfxAddPos->anchoredPosition =
         w > h ? glm::vec2(w * starProgressNow, 0) : glm::vec2(0, h * starProgressNow);
-    vfxAdd->transform().SetPosition(vfxAddPos->transform().position());
-    Show(vfxAdd, true);
-    PopIn(vfxAdd.get());
+    // The spark's own place under its parent, where the marker now shows on the screen.
+    marrow::UiSystem::Get().Refresh();
+    auto* rect = vfxAdd->object().Get<marrow::RectTransform>();
+    marrow::Transform* sparkParent = vfxAdd->transform().parent();
+    auto* sparkParentRect =
+        sparkParent != nullptr ? sparkParent->object().Get<marrow::RectTransform>() : nullptr;
+    glm::vec2 local;
+    if (rect != nullptr && sparkParentRect != nullptr &&
+        sparkParentRect->ScreenToLocal(vfxAddPos->ScreenCenter(), local)) {
+        const marrow::UiRect area = sparkParentRect->rect();
+        const glm::vec2 size(area.width, area.height);
+        const glm::vec2 lo = area.min() + rect->anchorMin * size, hi = area.min() + rect->anchorMax * size;
+        rect->anchoredPosition = local - (lo + (hi - lo) * rect->pivot);
+    }
+    Show(&vfxAdd->object(), true);
+    vfxAdd->Play();
 }
 
 void BattlePlaying::StartCountDownStep() {

@@ -10,6 +10,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/routine.h"
 #include "game/core/audio_mgr.h"
 #include "game/ui/pop_fly.h"
@@ -57,7 +58,7 @@ public:
     marrow::Ref<PopFly> popFly;
     marrow::Ref<marrow::Image> fillStarsBar;
     marrow::Ref<marrow::RectTransform> vfxAddPos;
-    marrow::Ref<marrow::Object> vfxAdd;
+    marrow::Ref<marrow::ParticleSystem> vfxAdd;
     std::vector<marrow::Ref<marrow::Object>> itemStarsChecks;
     std::vector<marrow::Ref<marrow::Object>> flyStars;
     std::vector<float> percentStarsChecks = {0.3f, 0.6f, 1.0f};

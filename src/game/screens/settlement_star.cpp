@@ -1,6 +1,7 @@
 #include "game/screens/settlement_star.h"
 
 #include "engine/animation/tween.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
 #include "game/core/audio_mgr.h"
 #include "game/data/black_board.h"
@@ -18,7 +19,10 @@ void SettlementStar::UpdateState() {
     for (auto& star : itemStars) {
         if (!star) continue;
         Show(star->Find("starup"), false);
-        Show(star->Find("star_jiesuan"), false);
+        if (marrow::Object* burst = star->Find("star_jiesuan")) {
+            Show(burst, false);
+            if (auto* effect = burst->Get<marrow::ParticleSystem>()) effect->Clear();
+        }
     }
 }
 
@@ -36,10 +40,15 @@ void SettlementStar::Update() {
         }
         if (marrow::Object* burst = itemStars[k]->Find("star_jiesuan")) {
             Show(burst, true);
-            marrow::Tween::ScaleTo(*burst, glm::vec3(0.3f), glm::vec3(1.3f), 0.5f, marrow::Ease::OutQuad);
-            marrow::Tween::Run(
-                *burst, 0.5f, marrow::Ease::Linear, [](float) {}, [burst] { burst->SetActive(false); },
-                false);
+            if (auto* effect = burst->Get<marrow::ParticleSystem>()) effect->Play();
+            // A glow flashes behind the burst and fades; the sparks run out by themselves.
+            if (marrow::Object* glow = burst->Find("glow")) {
+                Show(glow, true);
+                marrow::Tween::ScaleTo(*glow, glm::vec3(0.3f), glm::vec3(1.3f), 0.5f, marrow::Ease::OutQuad);
+                marrow::Tween::Run(
+                    *glow, 0.5f, marrow::Ease::Linear, [](float) {}, [glow] { glow->SetActive(false); },
+                    false);
+            }
         }
     }
     ++lightStarCount;

@@ -11,12 +11,16 @@
 
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/ui_system.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "game/data/black_board.h"
 #include "game/data/record_mgr.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/screens/battle.h"
+#include "game/screens/battle_playing.h"
 #include "game/screens/level_progress.h"
 #include "game/screens/settlement.h"
 #include "game/ui/ui_event.h"
@@ -212,6 +216,52 @@ TEST_F(PagesTest, RecordAndShareButtonsAreHiddenOnTheBattleAndResultPages) {
     Run("wait 3");
     ASSERT_TRUE(IsOpen("Settlement"));
     for (marrow::Object* b : buttons(settlement)) EXPECT_FALSE(b->activeSelf());
+}
+
+// The star bar's spark bursts once where the marker stands and a new level start clears it; the
+// result page's stars burst as they light.
+TEST_F(PagesTest, SparksPlayOnceAtTheirPlaceAndLevelStartClearsThem) {
+    auto* playing =
+        UIMgr::Instance()->GetPage(UIPageId::Battle)->object().GetInChildren<Morvane::UI::BattlePlaying>();
+    ASSERT_NE(playing, nullptr);
+    ASSERT_TRUE(playing->vfxAdd);
+    marrow::ParticleSystem& spark = *playing->vfxAdd;
+    UIMgr::Instance()->SendMsg("UpdateBattlePlaying");
+    BlackBoard::RopeCountInit = 3;
+    BlackBoard::RopeCountLeft = 2;
+    UIMgr::Instance()->SendMsg(UIEvent::ON_ROPE_START_RELEASE, 1);
+    Run("wait 0.1");
+    EXPECT_TRUE(spark.object().activeInHierarchy());
+    EXPECT_GT(spark.particleCount(), 0);
+    const glm::vec2 at = spark.object().Get<marrow::RectTransform>()->ScreenCenter();
+    const glm::vec2 marker = playing->vfxAddPos->ScreenCenter();
+    EXPECT_NEAR(at.x, marker.x, 1);
+    EXPECT_NEAR(at.y, marker.y, 1);
+    Run("wait 1.5");
+    EXPECT_EQ(spark.particleCount(), 0);  // one burst, no loop
+    EXPECT_TRUE(spark.isStopped());
+
+    UIMgr::Instance()->SendMsg(UIEvent::ON_ROPE_START_RELEASE, 1);
+    Run("wait 0.1");
+    ASSERT_GT(spark.particleCount(), 0);
+    UIMgr::Instance()->SendMsg("UpdateBattlePlaying");  // as at the start of a level
+    EXPECT_EQ(spark.particleCount(), 0);
+    EXPECT_FALSE(spark.object().activeSelf());
+
+    Win(0, 1, 20);
+    Run("wait 2.6");
+    ASSERT_TRUE(IsOpen("Settlement"));
+    auto* settlement =
+        dynamic_cast<Morvane::UI::Settlement*>(UIMgr::Instance()->GetPage(UIPageId::Settlement));
+    ASSERT_NE(settlement, nullptr);
+    Run("wait 0.65");  // the first star lights 0.55 s after the open
+    std::vector<int> bursting;
+    for (const auto& star : settlement->paneStars->itemStars) {
+        auto* effect = star->Find("star_jiesuan")->Get<marrow::ParticleSystem>();
+        ASSERT_NE(effect, nullptr);
+        bursting.push_back(effect->particleCount() > 0 ? 1 : 0);
+    }
+    EXPECT_EQ(bursting, (std::vector<int>{1, 0, 0}));
 }
 
 }  // namespace
