@@ -195,6 +195,19 @@ def video_badge():
     return done(d)
 
 
+def video_variant(icon):
+    """An item's picture for its video button: the icon on a paper token, so that it reads on the orange
+    of the button (whose own badge says "video")."""
+    d = new()
+    d.defs.extend(icon.defs)
+    d.add(solid('<circle cx="64" cy="64" r="54"/>', d.vgrad([(0, WHITE), (1, "#F1E3D2")], 10, 118), 5))
+    d.add(shine(40, 34, 14, 7, -35, 0.8))
+    d.add('<g transform="translate(64 64) scale(0.74) translate(-64 -64)">')
+    d.body.extend(icon.body)
+    d.add('</g>')
+    return done(d)
+
+
 def speaker(d, fill):
     return solid('<path d="M14 48 H36 L66 22 V106 L36 80 H14 Z"/>', fill, 6)
 
@@ -436,5 +449,8 @@ def build(reg):
     ]
     for name, _ in ROPES:
         table.append(("icon_capsule_" + name, capsule_ball(name)))
+    # The item table names each item's icon; its video button shows the icon's name + "ad".
+    for name, draw in (("icon_scissors", scissors), ("icon_peg_add", peg_add), ("icon_undo", undo)):
+        table.append((name + "ad", video_variant(draw())))
     for name, d in table:
         reg.add(name, "icons", d)

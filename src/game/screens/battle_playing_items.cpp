@@ -55,15 +55,12 @@ void BattlePlayingItems::OnStateExitAnim(marrow::Animator* animator, const marro
         Show(paneItemUndo, false);
 }
 
-// The item table's icon; the video variant is the one with the suffix "ad", where the atlas has one.
+// The item table's icon; the video button shows the variant with the suffix "ad".
 const marrow::Sprite* BattlePlayingItems::Icon(int index, bool video) const {
     DataMgr* data = DataMgr::Instance();
     if (data == nullptr || !data->ItemsLists().ExistIndex(index + 1)) return nullptr;
     const std::string& icon = data->ItemsLists().GetByIndex(index + 1).Icon();
-    if (video) {
-        if (const marrow::Sprite* s = _uimgr->GetSprite(icon + "ad")) return s;
-    }
-    return _uimgr->GetSprite(icon);
+    return _uimgr->GetSprite(video ? icon + "ad" : icon);
 }
 
 void BattlePlayingItems::OnItemClicked(int index) {

@@ -80,6 +80,8 @@ void WalkJson(const nlohmann::json& value, const std::string& key, const std::st
             return;
         }
         if (const auto kind = KindOfField(field)) uses.push_back({*kind, text, file + " " + key});
+        // An item's video button shows its table icon with the suffix "ad".
+        if (field == "Icon") uses.push_back({Kind::Sprite, text + "ad", file + " " + key + " + \"ad\""});
     }
 }
 
