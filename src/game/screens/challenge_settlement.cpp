@@ -134,8 +134,9 @@ void ChallengeSettlement::Update() {
 }
 
 void ChallengeSettlement::OnGetGold(const std::string& id) {
-    if (id != "challenge_settlement" || okClickedType != 0) return;
-    okClickedType = 2;
+    if (id != "challenge_settlement") return;
+    // The ad manager has paid the video; its coins fly whatever was claimed before.
+    if (okClickedType == 0) okClickedType = 2;
     Messenger::Broadcast(GameEvent::FLY_COIN, kVideoRate);
 }
 

@@ -15,11 +15,14 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
 #include "game/data/black_board.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/item_type.h"
 #include "game/data/record_mgr.h"
 #include "game/puzzle/level_mgr.h"
+#include "game/ui/ui_event.h"
 #include "game/ui/ui_mgr.h"
 #include "support/fresh_folder.h"
 #include "tools/playtest/driver.h"
@@ -501,8 +504,33 @@ TEST_F(ScenariosTest, ChallengesAgainstStepsAndClock) {
     EXPECT_FALSE(g.HasControl(kCloseInterstitial));
 }
 
-// No control lies over a peg, a rope or a lifted rope end, and the item bar stands clear of the
-// front of the board's base, from the widest screen to the tallest.
+std::vector<float> flyRates;
+void RecordFlyCoin(float rate) {
+    flyRates.push_back(rate);
+}
+
+// A video reward that comes in after the plain claim still flies its coins; the page itself never
+// pays, so no claim pays twice.
+TEST_F(ScenariosTest, ChallengeVideoRewardFliesCoinsWhateverTheClaim) {
+    Game& g = *game_;
+    g.Run("level 1 1");
+    g.Solve();
+    ASSERT_TRUE(g.WaitForPage("ChallengeSettlement", 4));
+    ASSERT_TRUE(g.WaitForControl("paneFirst/btnOk", 1.5));
+    const int paid = g.Gold();
+    flyRates.clear();
+    const Callback<void(float)> record(&RecordFlyCoin);
+    Messenger::AddListener(Morvane::GameEvent::FLY_COIN, record);
+    g.Run("tap paneFirst/btnOk");
+    // What the ad manager sends once it has paid a watched video.
+    Morvane::UIMgr::Instance()->SendMsg(Morvane::UIEvent::ON_GET_GOLD, std::string("challenge_settlement"));
+    g.Try("tap paneFirst/btnAd");
+    g.Try("tap paneFirst/btnOk");
+    Messenger::RemoveListener(Morvane::GameEvent::FLY_COIN, record);
+    EXPECT_EQ(flyRates, (std::vector<float>{1.0f, 1.5f}));
+    EXPECT_EQ(g.Gold(), paid);
+}
+
 // The native ad under the out-of-steps page lies where the give-up button puts it, on the first
 // showing of a launch as on every later one.
 TEST(AddStepNativeTest, EveryShowingPlacesTheAdBelowTheGiveUpButton) {
@@ -534,6 +562,8 @@ TEST(AddStepNativeTest, EveryShowingPlacesTheAdBelowTheGiveUpButton) {
     }
 }
 
+// No control lies over a peg, a rope or a lifted rope end, and the item bar stands clear of the
+// front of the board's base, from the widest screen to the tallest.
 TEST(LayoutTest, NoControlCoversTheBoard) {
     struct Size {
         int width, height;
