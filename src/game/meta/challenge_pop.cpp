@@ -56,8 +56,7 @@ void ChallengePop::OnOpen() {
     if (textCost) textCost->SetText(Signed('-', data->cost));
     if (textDesc) {
         if (data->maxTime > 0) {
-            textDesc->SetText(
-                Loc::GetModelText("idt_challenage_TackleLeveTime", static_cast<int>(data->maxTime)));
+            textDesc->SetText(Loc::GetModelText("idt_challenage_TackleLeveTime", data->maxTime));
         } else {
             textDesc->SetText(Loc::GetModelText("idt_challenage_TackleLevelStep", data->maxStep));
         }

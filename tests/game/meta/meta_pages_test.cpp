@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ protected:
         driver_.reset();
         dunmarrow::playtest::Options options;
         options.dataDir = dataDir_;
+        options.assets = assets_;
         driver_ = std::make_unique<dunmarrow::playtest::Driver>(options);
         Run("wait 4");
         State();  // the start-up's warnings are not a page's
@@ -71,6 +73,7 @@ protected:
     Record::MyRecord& record() { return RecordMgr::Instance()->Record(); }
 
     fs::path dataDir_;
+    std::vector<fs::path> assets_;  // folders whose files replace the shipped assets
     std::unique_ptr<dunmarrow::playtest::Driver> driver_;
 };
 
@@ -252,6 +255,22 @@ TEST_F(MetaPagesTest, DriverOpensPagesWithTheDataOfTheirCaller) {
         EXPECT_TRUE(state["problems"].empty()) << state["problems"].dump();
         EXPECT_EQ(BlackBoard::NewChallengeLevel, 0);
     }
+}
+
+// A time limit that is not a whole number of seconds reads as it is.
+TEST_F(MetaPagesTest, ChallengeIntroductionShowsTheTimeLimitAsItIs) {
+    const fs::path assets = dataDir_ / "assets";
+    fs::create_directories(assets / "LevelsChallenge");
+    json level =
+        json::parse(std::ifstream(fs::path(DUNMARROW_ASSETS) / "LevelsChallenge/challenge_config_1.json"));
+    level["maxTime"] = 12.5;
+    std::ofstream(assets / "LevelsChallenge/challenge_config_1.json") << level.dump();
+    assets_ = {assets};
+    Start();
+    Run("level 10 0");
+    Run("open ChallengePop");
+    const json texts = State()["texts"];
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "在12.5秒内解开所有绳子！"), texts.end()) << texts.dump();
 }
 
 }  // namespace
