@@ -1,5 +1,8 @@
 #include "game/screens/settlement_bonus.h"
 
+#include <fmt/format.h>
+
+#include "engine/canvas/label.h"
 #include "engine/scene/engine.h"
 #include "game/data/game_config_mgr.h"
 #include "game/ui/page_util.h"
@@ -15,6 +18,19 @@ const std::vector<int>& Bonuses() {
 
 void SettlementBonus::Describe(marrow::Describer<SettlementBonus>& d) {
     d.Field("items", &SettlementBonus::items).Field("timeGap", &SettlementBonus::timeGap);
+}
+
+void SettlementBonus::Awake() {
+    const auto& list = Bonuses();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        marrow::Object* slot = items[i].get();
+        if (slot == nullptr) continue;
+        Show(slot, i < list.size());
+        if (i >= list.size()) continue;
+        if (marrow::Object* label = slot->Find("label")) {
+            if (auto* text = label->Get<marrow::Label>()) text->SetText(fmt::format("x{}", list[i]));
+        }
+    }
 }
 
 void SettlementBonus::Mask(int pos, bool covered) {

@@ -1,5 +1,6 @@
 // The bonus wheel of the level result page: one slot after the other is uncovered, a step each
-// timeGap seconds, until a video claim stops it; the uncovered slot's multiplier is the offer.
+// timeGap seconds, until a video claim stops it; the uncovered slot's multiplier is the offer. Each
+// slot's "label" reads its multiplier from the game config; slots beyond the list stay hidden.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,7 @@ public:
     int GetBonusNow() const;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_system.h"
 #include "engine/render/particle_system.h"
@@ -262,6 +264,52 @@ TEST_F(PagesTest, SparksPlayOnceAtTheirPlaceAndLevelStartClearsThem) {
         bursting.push_back(effect->particleCount() > 0 ? 1 : 0);
     }
     EXPECT_EQ(bursting, (std::vector<int>{1, 0, 0}));
+}
+
+// The bonus wheel's captions are the game config's multipliers; slots beyond the list stay hidden
+// and the wheel turns over the list alone.
+TEST(BonusWheelTest, CaptionsFollowTheConfiguredMultipliers) {
+    const auto assets = std::filesystem::temp_directory_path() /
+                        ("dunmarrow_wheel_test_assets_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(assets / "configs");
+    nlohmann::json config = nlohmann::json::parse(
+        std::ifstream(std::filesystem::path(DUNMARROW_SOURCE_ASSETS) / "configs/game_config.json"));
+    config["SETTLE_BONUS_LIST"] = {6, 2, 9};
+    std::ofstream(assets / "configs/game_config.json") << config.dump();
+    dunmarrow::playtest::Options options;
+    options.assets = {assets};
+    dunmarrow::playtest::Driver driver(options);
+    auto run = [&driver](const std::string& line) {
+        const auto reply = nlohmann::json::parse(driver.Execute(line));
+        EXPECT_TRUE(reply.value("ok", false)) << line << ": " << reply.dump();
+        return reply;
+    };
+    run("wait 4");
+    BlackBoard::StepLeft = 0;
+    BlackBoard::MaxStarLeftStep = 2;
+    BlackBoard::SettleStars = 3;
+    BlackBoard::SettleStarsNewAdd = 1;
+    BlackBoard::GoldInLevel = 20;
+    BlackBoard::BattleStateNow = Morvane::BattleState::Over;
+    UIMgr::Instance()->SendMsg(UIEvent::START_COUNTDOWN_STEP);
+    run("wait 2.6");
+    auto* settlement =
+        dynamic_cast<Morvane::UI::Settlement*>(UIMgr::Instance()->GetPage(UIPageId::Settlement));
+    ASSERT_NE(settlement, nullptr);
+    ASSERT_TRUE(settlement->object().activeSelf());
+    std::vector<std::string> captions;
+    for (const auto& slot : settlement->paneBonus->items) {
+        if (!slot->activeSelf()) continue;
+        captions.push_back(slot->Find("label")->Get<marrow::Label>()->text);
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"x6", "x2", "x9"}));
+    std::set<int> offered;
+    for (int i = 0; i < 12; ++i) {
+        offered.insert(settlement->paneBonus->GetBonusNow());
+        run("wait 0.1");
+    }
+    EXPECT_EQ(offered, (std::set<int>{6, 2, 9}));
+    std::filesystem::remove_all(assets);
 }
 
 }  // namespace
