@@ -12,6 +12,7 @@
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/screens/level_now.h"
+#include "game/ui/loc_text.h"
 #include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
@@ -103,6 +104,11 @@ void ChallengeSettlement::OnOpen() {
     const std::int64_t gold = _recordMgr->Record().Account().gold;
     if (BlackBoard::ChallengeFirstWin) {
         const int reward = Reward();
+        // The video pays the reward once more: twice the reward in all.
+        if (marrow::Object* caption = btnAd ? btnAd->object().Find("label") : nullptr) {
+            if (auto* label = caption->Get<marrow::Label>())
+                label->SetText(LocText::idt_settle_GetMoreCoin() + std::to_string(kVideoMultiplier));
+        }
         Show(paneFirst, true);
         if (textReward) textReward->SetText(fmt::format("+{}", reward));
         if (textGold) textGold->SetTarget(gold - reward);

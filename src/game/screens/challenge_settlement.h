@@ -25,6 +25,7 @@ public:
     static constexpr float kOkDelay = 1.2f;     // s before the plain claim shows
     static constexpr float kCloseDelay = 0.8f;  // s after the last coin
     static constexpr float kVideoRate = 1.5f;   // coin rate of the video claim
+    static constexpr int kVideoMultiplier = 2;  // what the video claim makes of the reward
 
     marrow::Ref<MorvaneNumberRoller> textGold;
     marrow::Ref<marrow::Object> paneFirst;
