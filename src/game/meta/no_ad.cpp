@@ -1,6 +1,8 @@
 #include "game/meta/no_ad.h"
 
 #include "game/monetization/iap_mgr.h"
+#include "game/platform/app_manager.h"
+#include "game/platform/pc_handler.h"
 #include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
@@ -28,6 +30,10 @@ void NoAd::Awake() {
 
 void NoAd::OnOpen() {
     _uimgr->SendMsg(UIEvent::Focus_On_Main, false);
+    // Only the desktop's platform handler grants a purchase without payment; the note says so
+    // there and nowhere else.
+    Show(object().Find("bg/textNote"),
+         dynamic_cast<Tools::PCHandler*>(Tools::AppManager::platformHandler()) != nullptr);
     UpdateState();
 }
 

@@ -19,6 +19,8 @@
 #include "game/meta/map/map_mgr.h"
 #include "game/meta/off_line_gold.h"
 #include "game/meta/treasure_mgr.h"
+#include "game/platform/app_manager.h"
+#include "game/platform/google_play_handler.h"
 #include "game/ui/ui_mgr.h"
 #include "tools/playtest/driver.h"
 
@@ -271,6 +273,21 @@ TEST_F(MetaPagesTest, ChallengeIntroductionShowsTheTimeLimitAsItIs) {
     Run("open ChallengePop");
     const json texts = State()["texts"];
     EXPECT_NE(std::find(texts.begin(), texts.end(), "在12.5秒内解开所有绳子！"), texts.end()) << texts.dump();
+}
+
+// The remove-ads page says that buying costs nothing only where the desktop grants purchases.
+TEST_F(MetaPagesTest, RemoveAdsNoteShowsOnlyUnderTheDesktopPurchases) {
+    const std::string note = "模拟购买，不会扣费";
+    auto shown = [&] {
+        const json texts = State()["texts"];
+        return std::find(texts.begin(), texts.end(), note) != texts.end();
+    };
+    Run("open NoAd");
+    EXPECT_TRUE(shown());
+    Run("tap NoAd/bg/btnClose");
+    Tools::AppManager::Install(Tools::GooglePlayHandler::Instance());
+    Run("open NoAd");
+    EXPECT_FALSE(shown());
 }
 
 }  // namespace
