@@ -21,6 +21,11 @@ void GachaBtn::Describe(marrow::Describer<GachaBtn>& d) {
 void GachaBtn::Awake() {
     FindChild(object(), textStar, "textStar");
     Show(vfx, false);
+    if (marrow::ParticleSystem* sparks = Sparks()) sparks->Clear();
+}
+
+marrow::ParticleSystem* GachaBtn::Sparks() const {
+    return vfx ? vfx->GetInChildren<marrow::ParticleSystem>(true) : nullptr;
 }
 
 void GachaBtn::SetNum(int value) {
@@ -44,11 +49,19 @@ void GachaBtn::CalcFill(bool isInit) {
     const float fill = std::clamp(num / static_cast<float>(max), 0.0f, 1.0f);
     fillImage->fillAmount = fill;
     if (!vfx) return;
+    marrow::ParticleSystem* sparks = Sparks();
     if (fill >= 1) {
-        if (!vfx->activeSelf() || isInit) glowTime_ = 0;
-        vfx->SetActive(true);
+        if (!vfx->activeSelf() || isInit) {
+            glowTime_ = 0;
+            vfx->SetActive(true);
+            if (sparks != nullptr) {
+                sparks->Stop(true, true);
+                sparks->Play();
+            }
+        }
     } else if (vfx->activeSelf()) {
         vfx->SetActive(false);
+        if (sparks != nullptr) sparks->Stop(true, true);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/particle_system.h"
 #include "game/ui/ui_base_page.h"
 
 namespace Morvane::UI {
@@ -31,6 +32,8 @@ protected:
     void Update() override;
 
 private:
+    // The looping sparks of the glow, when the template gives it some.
+    marrow::ParticleSystem* Sparks() const;
     float glowTime_ = 0;  // s the glow has shown, for its pulse
 };
 

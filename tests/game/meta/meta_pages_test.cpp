@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/black_board.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
+#include "game/meta/gacha_btn.h"
 #include "game/meta/map/map_mgr.h"
 #include "game/meta/off_line_gold.h"
 #include "game/meta/treasure_mgr.h"
@@ -288,6 +290,26 @@ TEST_F(MetaPagesTest, RemoveAdsNoteShowsOnlyUnderTheDesktopPurchases) {
     Tools::AppManager::Install(Tools::GooglePlayHandler::Instance());
     Run("open NoAd");
     EXPECT_FALSE(shown());
+}
+
+// The capsule counter sparkles while a free draw is in, and stops when it is not.
+TEST_F(MetaPagesTest, CapsuleCounterSparklesOnlyWhenFull) {
+    Record::Level& level = record().Level();
+    level.levelNow = 12;
+    for (int i = 0; i < 11; ++i) level.SetStar(i, 3);  // 33 stars: the counter is full
+    Run("open Map");
+    Run("wait 0.5");
+    auto* page = UIMgr::Instance()->GetPage(UIPageId::Map);
+    auto* counter = page->object().GetInChildren<UI::GachaBtn>();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_TRUE(counter->vfx);
+    auto* sparks = counter->vfx->GetInChildren<marrow::ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_TRUE(counter->vfx->activeSelf());
+    EXPECT_GT(sparks->particleCount(), 0);
+    counter->SetNum(19);
+    EXPECT_FALSE(counter->vfx->activeSelf());
+    EXPECT_EQ(sparks->particleCount(), 0);
 }
 
 }  // namespace
