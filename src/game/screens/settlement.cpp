@@ -155,8 +155,9 @@ void Settlement::OnNextClicked() {
 
 void Settlement::OnGetGold(const std::string& id) {
     if (id != "settlement") return;
-    if (okClickedType != kNone) return;  // the first claim counts: never pays twice
-    okClickedType = kVideo;
+    // The ad manager has paid the video; its coins fly whatever was claimed before, and the first
+    // claim keeps counting.
+    if (okClickedType == kNone) okClickedType = kVideo;
     Messenger::Broadcast(GameEvent::FLY_COIN, 2.0f);
 }
 

@@ -18,6 +18,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
+#include "game/core/game_event.h"
+#include "game/core/messenger.h"
 #include "game/data/black_board.h"
 #include "game/data/record_mgr.h"
 #include "game/puzzle/level_mgr.h"
@@ -310,6 +312,31 @@ TEST(BonusWheelTest, CaptionsFollowTheConfiguredMultipliers) {
     }
     EXPECT_EQ(offered, (std::set<int>{6, 2, 9}));
     std::filesystem::remove_all(assets);
+}
+
+std::vector<float> flyRates;
+void RecordFlyCoin(float rate) {
+    flyRates.push_back(rate);
+}
+
+// A video reward that comes in after the plain claim still flies its coins; the plain claim pays
+// once and the page never pays for the video.
+TEST_F(PagesTest, ResultVideoRewardFliesCoinsWhateverTheClaim) {
+    auto& account = Morvane::RecordMgr::Instance()->Record().Account();
+    Win(0, 1, 20);
+    Run("wait 2.6");
+    ASSERT_TRUE(IsOpen("Settlement"));
+    Run("wait 1.1");
+    const std::int64_t before = account.gold;
+    flyRates.clear();
+    const Callback<void(float)> record(&RecordFlyCoin);
+    Messenger::AddListener(Morvane::GameEvent::FLY_COIN, record);
+    Run("tap Settlement/bg/paneNewStar/btnOk");
+    UIMgr::Instance()->SendMsg(UIEvent::ON_GET_GOLD, std::string("settlement"));
+    driver_->Execute("tap Settlement/bg/paneNewStar/btnOk");
+    Messenger::RemoveListener(Morvane::GameEvent::FLY_COIN, record);
+    EXPECT_EQ(flyRates, (std::vector<float>{1.0f, 2.0f}));
+    EXPECT_EQ(account.gold, before + 20);
 }
 
 }  // namespace
