@@ -312,5 +312,40 @@ TEST_F(MetaPagesTest, CapsuleCounterSparklesOnlyWhenFull) {
     EXPECT_EQ(sparks->particleCount(), 0);
 }
 
+// Each card of the challenge list shows the pane of its challenge's state and play count.
+TEST_F(MetaPagesTest, ChallengeListShowsThePaneOfEachState) {
+    struct Case {
+        int state, playTimes;
+        const char* pane;  // the one pane shown
+    };
+    const Case cases[] = {
+        {ChallengeInfo::kLocked, 0, "paneLock"},
+        {ChallengeInfo::kUnlocked, 0, "paneUnlock"},
+        // Started and left without a result: offered again as a lost one.
+        {ChallengeInfo::kUnlocked, 1, "paneUnlock"},
+        {ChallengeInfo::kLost, 1, "paneUnlock"},
+        {ChallengeInfo::kLost, 2, "paneFail"},
+        {ChallengeInfo::kWon, 3, "paneSucc"},
+    };
+    record().Level().levelNow = 5;  // challenge 1 stays as the case leaves it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.state) + "/" + std::to_string(c.playTimes));
+        ChallengeInfo& info = record().Challenge().GetChallengeInfo(1);
+        info.state = c.state;
+        info.playTimes = c.playTimes;
+        Run("open Challenge");
+        auto* page = UIMgr::Instance()->GetPage(UIPageId::Challenge);
+        marrow::Object* card = page->object().Find("bg/scroll/container/item1");
+        ASSERT_NE(card, nullptr);
+        std::string shown;
+        for (const char* pane : {"paneLock", "paneUnlock", "paneSucc", "paneFail"}) {
+            marrow::Object* o = card->Find(std::string("btn_bg/") + pane);
+            if (o != nullptr && o->activeSelf()) shown += pane;
+        }
+        EXPECT_EQ(shown, c.pane);
+        UIMgr::Instance()->Close(UIPageId::Challenge);
+    }
+}
+
 }  // namespace
 }  // namespace Morvane
