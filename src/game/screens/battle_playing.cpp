@@ -6,7 +6,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/ui_system.h"
-#include "engine/canvas/ui_system.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/routine.h"
 #include "game/core/game_event.h"
