@@ -25,6 +25,7 @@ void LevelProgress::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
+    _levelMgr = LevelMgr::Instance();
     container = &transform();
     itemobjs.clear();
     for (int i = 0; i < kSlots; ++i)

@@ -9,6 +9,7 @@
 #include "engine/scene/type_info.h"
 #include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/ui_base_page.h"
 #include "game/ui/ui_mgr.h"
 
@@ -34,6 +35,7 @@ public:
     AudioMgr* _audioMgr = nullptr;
     UIMgr* _uimgr = nullptr;
     RecordMgr* _recordMgr = nullptr;
+    LevelMgr* _levelMgr = nullptr;
 
     void OnOpen() override {}
     void UpdatePreBattle() { UpdateState(); }
