@@ -48,9 +48,10 @@ void AddStep::OnOpen() {
     SetAvailable(btnAd.get(), true);
     fillAnimStartTime = marrow::Time::time();
     if (imageFill) imageFill->fillAmount = 1;
-    if (marrow::Object* bg = object().Find("bg")) marrow::Tween::PopIn(*bg);
     AnalyticsUtil::OnRewardVideoBtnShow(AdMgr::SceneId::add_step);
+    // The ad goes where the give-up button rests, so it is placed before the page pops in.
     ShowNative();
+    if (marrow::Object* bg = object().Find("bg")) marrow::Tween::PopIn(*bg);
 }
 
 NativeRect AddStep::NativeRectFor(float w, float h, float y) {

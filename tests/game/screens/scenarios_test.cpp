@@ -21,6 +21,7 @@
 #include "game/data/game_config_mgr.h"
 #include "game/data/item_type.h"
 #include "game/data/record_mgr.h"
+#include "game/platform/ads_dummy_controller.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/ui/ui_event.h"
 #include "game/ui/ui_mgr.h"
@@ -547,10 +548,14 @@ TEST(AddStepNativeTest, EveryShowingPlacesTheAdBelowTheGiveUpButton) {
             Json close = g.Control("nativeAd/btnClose");
             ASSERT_FALSE(close.is_null());
             ASSERT_TRUE(g.WaitForControl("AddStep/bg/btnOk", 4));
-            // The ad starts below the give-up button once that shows, and it has not moved.
+            g.Run("wait 0.5");  // the button has popped in
+            // The ad's top lies 80 px below the give-up button once that has shown, and it has not moved.
             const Json giveUp = g.Control("AddStep/bg/btnOk");
-            EXPECT_GT(close["screen"][1].get<float>(),
-                      giveUp["screen"][1].get<float>() + giveUp["size"][1].get<float>() / 2);
+            const float giveUpBottom = giveUp["screen"][1].get<float>() + giveUp["size"][1].get<float>() / 2;
+            auto* ads = marrow::Engine::Current().FindFirst<Morvane::Tools::AdsDummyController>();
+            ASSERT_NE(ads, nullptr);
+            const marrow::UiRect card = ads->nativeRectTransform->ScreenBounds();
+            EXPECT_NEAR(static_cast<float>(height) - (card.y + card.height), giveUpBottom + 80, 1.5f);
             EXPECT_EQ(g.Control("nativeAd/btnClose")["screen"], close["screen"]);
             closes.push_back(close);
             g.Run("tap AddStep/bg/btnAd");
