@@ -1,10 +1,5 @@
 #include "game/meta/gacha.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-
-#include "engine/canvas/rect_transform.h"
 #include "engine/scene/engine.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
@@ -16,29 +11,8 @@
 
 namespace Morvane::UI {
 namespace {
-constexpr float kPi = 3.14159265f;
-// How far the capsules bob while idle and jump while tumbling (units).
-constexpr float kIdleBob = 4;
-constexpr float kTumbleJump = 46;
-constexpr float kChuteDrop = 100;  // the capsule falls this far out of the chute (units)
-
-marrow::RectTransform* RectOf(marrow::Object* object) {
-    return object != nullptr ? object->Get<marrow::RectTransform>() : nullptr;
-}
-float EaseOutBack(float t) {
-    const float c = 1.70158f;
-    const float u = t - 1;
-    return 1 + (c + 1) * u * u * u + c * u * u;
-}
-float Bounce(float t) {
-    // A fall that lands and bounces twice, 0 to 1.
-    if (t < 0.6f) return (t / 0.6f) * (t / 0.6f);
-    if (t < 0.85f) {
-        const float u = (t - 0.725f) / 0.125f;
-        return 1 - 0.12f * (1 - u * u);
-    }
-    const float u = (t - 0.925f) / 0.075f;
-    return 1 - 0.04f * (1 - u * u);
+void ShowAnimated(marrow::Animator* animator, bool show) {
+    if (animator != nullptr) animator->object().SetActive(show);
 }
 }  // namespace
 
@@ -84,15 +58,19 @@ void Gacha::Awake() {
     if (paneItem) {
         for (const auto& row : paneItem->children()) items.emplace_back(row.get());
     }
+    Messenger::AddListener(GameEvent::ON_STATE_EXIT_ANIM, Bind(this, &Gacha::OnStateExitAnim));
 }
 
-std::array<marrow::Object*, Gacha::kBallCount> Gacha::Balls() const {
+void Gacha::OnDestroy() {
+    Messenger::RemoveListener(GameEvent::ON_STATE_EXIT_ANIM, Bind(this, &Gacha::OnStateExitAnim));
+}
+
+std::array<marrow::Animator*, Gacha::kBallCount> Gacha::Balls() const {
     return {animBall1.get(), animBall2.get(), animBall3.get(), animBall4.get(), animBall5.get()};
 }
 
 void Gacha::OnOpen() {
     // A draw that was left by closing the page is counted and saved already; the page starts afresh.
-    StopAllRoutines();
     drawing = false;
     UpdateState();
     ResetAnim();
@@ -139,20 +117,10 @@ void Gacha::UpdateState() {
 }
 
 void Gacha::ResetAnim() {
-    const auto balls = Balls();
-    if (!homesKnown_) {
-        for (int i = 0; i < kBallCount; ++i) {
-            if (auto* rect = RectOf(balls[i])) ballHome_[i] = rect->anchoredPosition;
-        }
-        if (auto* rect = RectOf(animOutBall.get())) outBallHome_ = rect->anchoredPosition;
-        homesKnown_ = true;
+    for (marrow::Animator* ball : Balls()) {
+        if (ball != nullptr) ball->SetInteger("state", 0);
     }
-    for (int i = 0; i < kBallCount; ++i) {
-        if (auto* rect = RectOf(balls[i])) rect->anchoredPosition = ballHome_[i];
-    }
-    if (auto* rect = RectOf(animBoxBtn.get())) rect->visualScale = 1;
-    tumbling_ = false;
-    Show(animOutBall, false);
+    ShowAnimated(animOutBall.get(), false);
     Show(paneGet, false);
 }
 
@@ -177,7 +145,7 @@ void Gacha::OnAdClicked() {
 
 void Gacha::OnGetClicked() {
     _audioMgr->PlaySound("Button");
-    if (!drawing || tumbling_) return;
+    if (!drawing) return;
     drawing = false;
     UpdateState();
     ResetAnim();
@@ -188,74 +156,29 @@ void Gacha::PlayAnim1() {
     // A video draw arrives here without a press of the free draw.
     drawing = true;
     SetDrawButtonsAvailable(false);
-    StopAllRoutines();
-    StartRoutine(PlayDraw());
+    for (marrow::Animator* ball : Balls()) {
+        if (ball != nullptr) ball->SetInteger("state", 1);
+    }
+    if (animBoxBtn) animBoxBtn->SetTrigger("start");
 }
 
-marrow::Routine Gacha::PlayDraw() {
-    const auto balls = Balls();
-    tumbling_ = true;
-    Show(paneGet, false);
-    Show(animOutBall, false);
-    // The capsules jump about in the dome, each at its own rhythm.
-    for (float t = 0; t < kTumbleTime; t += marrow::Time::deltaTime()) {
-        for (int i = 0; i < kBallCount; ++i) {
-            auto* rect = RectOf(balls[i]);
-            if (rect == nullptr) continue;
-            const float phase = static_cast<float>(i) * 1.3f;
-            const float jump = std::abs(std::sin(t * (9.0f + static_cast<float>(i)) + phase)) * kTumbleJump;
-            const float sway = std::sin(t * 7.0f + phase * 2) * kTumbleJump * 0.4f;
-            rect->anchoredPosition = ballHome_[i] + glm::vec2(sway, jump);
-        }
-        co_await marrow::NextFrame();
+void Gacha::OnStateExitAnim(marrow::Animator* animator, const marrow::AnimatorStateInfo& info) {
+    if (animator == nullptr) return;
+    if (animator == animBoxBtn.get() && info.IsName("Base Layer.boxBtn")) {
+        ShowAnimated(animOutBall.get(), true);
+        if (animOutBall) animOutBall->SetTrigger("start");
+    } else if (animator == animOutBall.get() && info.IsName("Base Layer.outBall")) {
+        ShowAnimated(animOutBall.get(), false);
+        Show(paneGet, true);
+        const auto& rows = DataMgr::Instance()->ItemsLists();
+        const int index = static_cast<int>(GachaMgr::Instance()->resultType) + 1;
+        if (iconGet) iconGet->sprite = _uimgr->GetSprite(rows[index].Icon());
     }
-    for (int i = 0; i < kBallCount; ++i) {
-        if (auto* rect = RectOf(balls[i])) rect->anchoredPosition = ballHome_[i];
-    }
-    // The knob turns: two squashes.
-    for (float t = 0; t < kKnobTime; t += marrow::Time::deltaTime()) {
-        if (auto* rect = RectOf(animBoxBtn.get())) {
-            rect->visualScale = 1 - 0.15f * std::abs(std::sin(t / kKnobTime * 2 * kPi));
-        }
-        co_await marrow::NextFrame();
-    }
-    if (auto* rect = RectOf(animBoxBtn.get())) rect->visualScale = 1;
-    // One capsule drops out of the chute and bounces.
-    Show(animOutBall, true);
-    for (float t = 0; t < kBallOutTime; t += marrow::Time::deltaTime()) {
-        if (auto* rect = RectOf(animOutBall.get())) {
-            const float u = std::min(t / kBallOutTime, 1.0f);
-            rect->anchoredPosition = outBallHome_ - glm::vec2(0, kChuteDrop * Bounce(u));
-            rect->visualScale = 0.6f + 0.4f * u;
-        }
-        co_await marrow::NextFrame();
-    }
-    Show(animOutBall, false);
-    // The result pops in.
-    const auto& rows = DataMgr::Instance()->ItemsLists();
-    const int index = static_cast<int>(GachaMgr::Instance()->resultType) + 1;
-    if (iconGet) iconGet->sprite = _uimgr->GetSprite(rows[index].Icon());
-    Show(paneGet, true);
-    _audioMgr->PlaySound("RandomResult");
-    auto* pop = paneGet ? paneGet->Get<marrow::RectTransform>() : nullptr;
-    for (float t = 0; t < kPopTime; t += marrow::Time::deltaTime()) {
-        if (pop != nullptr) pop->visualScale = std::max(0.0f, EaseOutBack(t / kPopTime));
-        co_await marrow::NextFrame();
-    }
-    if (pop != nullptr) pop->visualScale = 1;
-    tumbling_ = false;
 }
 
-void Gacha::Update() {
-    if (tumbling_) return;
-    idleTime_ += marrow::Time::deltaTime();
-    const auto balls = Balls();
-    for (int i = 0; i < kBallCount; ++i) {
-        if (auto* rect = RectOf(balls[i])) {
-            rect->anchoredPosition =
-                ballHome_[i] + glm::vec2(0, kIdleBob * std::sin(idleTime_ * 2.0f + static_cast<float>(i)));
-        }
-    }
+marrow::Routine Gacha::DelayShow() {
+    co_await marrow::Seconds(1);
+    if (animBoxBtn) animBoxBtn->SetTrigger("start");
 }
 
 }  // namespace Morvane::UI

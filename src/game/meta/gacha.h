@@ -1,11 +1,13 @@
 // The capsule machine page: a free draw each time the stars reach the next threshold, else a draw for
-// a rewarded video. A draw tumbles the capsules in the dome, turns the knob, drops one capsule down
-// the chute and opens it on the item won; the result must be collected before another draw starts.
+// a rewarded video. A draw tumbles the capsules in the dome and winds the knob; when the knob's
+// animation ends one capsule drops out of the chute, and when that one ends it opens on the item won.
+// The result must be collected before another draw starts.
 #pragma once
 
 #include <array>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -22,17 +24,15 @@ public:
     static constexpr std::string_view kTypeName = "Morvane.UI.Gacha";
     static void Describe(marrow::Describer<Gacha>& d);
 
-    // Timings of the draw (s, scaled game time).
-    static constexpr float kTumbleTime = 1.1f;
-    static constexpr float kKnobTime = 0.5f;
-    static constexpr float kBallOutTime = 0.7f;
-    static constexpr float kPopTime = 0.35f;
     static constexpr int kBallCount = 5;
 
     marrow::Ref<marrow::Button> btnOk, btnBack, btnAd, btnGet;
     marrow::Ref<marrow::Label> textDesc, textStars;
-    marrow::Ref<marrow::Object> animBall1, animBall2, animBall3, animBall4, animBall5;
-    marrow::Ref<marrow::Object> animBoxBtn, animOutBall;
+    // The capsules in the dome: integer "state", 0 waiting, 1 tumbling.
+    marrow::Ref<marrow::Animator> animBall1, animBall2, animBall3, animBall4, animBall5;
+    // The knob and the capsule let out: trigger "start"; their states "Base Layer.boxBtn" and
+    // "Base Layer.outBall" tell the page when they end.
+    marrow::Ref<marrow::Animator> animBoxBtn, animOutBall;
     marrow::Ref<marrow::Object> paneGet;
     marrow::Ref<marrow::Image> iconGet;
     marrow::Ref<marrow::Object> paneItem;
@@ -50,24 +50,21 @@ public:
     void ResetAnim();
     // "OnStartGacha": plays the draw of the item that the manager has just granted.
     void PlayAnim1();
+    // The next steps of a draw, as its animations end.
+    void OnStateExitAnim(marrow::Animator* animator, const marrow::AnimatorStateInfo& info);
+    // Winds the knob a second after it starts; nothing starts it in this game.
+    marrow::Routine DelayShow();
 
 protected:
     void Awake() override;
-    void Update() override;
+    void OnDestroy() override;
 
 private:
-    std::array<marrow::Object*, kBallCount> Balls() const;
+    std::array<marrow::Animator*, kBallCount> Balls() const;
     void OnOkClicked();
     void OnAdClicked();
     void OnGetClicked();
     void SetDrawButtonsAvailable(bool on);
-    marrow::Routine PlayDraw();
-
-    std::array<glm::vec2, kBallCount> ballHome_{};
-    glm::vec2 outBallHome_{0};
-    bool homesKnown_ = false;
-    float idleTime_ = 0;  // s since open: the capsules bob gently while idle
-    bool tumbling_ = false;
 };
 
 }  // namespace Morvane::UI
