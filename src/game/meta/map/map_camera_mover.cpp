@@ -43,7 +43,7 @@ void MapCameraMover::MoveFromTo(float fromX, float targetX) {
 void MapCameraMover::Inertia(float deltaY) {
     if (state != kIdle) return;
     state = kGlide;
-    speed = inertiaSensitivity * deltaY * moveSensitivity;
+    speed = inertiaSensitivity * deltaY;
 }
 
 void MapCameraMover::SetRange(float min, float max) {
@@ -67,8 +67,7 @@ void MapCameraMover::Update() {
             const double u = (t - switchTimeDelay) / switchTime;
             if (u <= 1) {
                 const float p = static_cast<float>(std::clamp(u, 0.0, 1.0));
-                const float ease = p * p * (3 - 2 * p);
-                x = startPosX + ease * (endPosX - startPosX);
+                x = startPosX + p * (endPosX - startPosX);
             } else {
                 state = kIdle;
             }

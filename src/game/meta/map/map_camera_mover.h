@@ -1,5 +1,6 @@
 // The map camera: dragged along the path, gliding on after a flick, and sliding by script to a peg.
-// The camera looks down the path toward -X, so its x is the distance along the path.
+// The camera looks down the path toward -X, so its x is the distance along the path. It moves in its
+// parent's space: the map scene hangs it in a rig that puts the point it frames offsetX before it.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -14,14 +15,14 @@ public:
 
     enum State { kIdle = 0, kSlide = 1, kGlide = 2 };
 
-    float moveSensitivity = 0.0071f;  // world units per pixel of drag: the ground follows the finger
+    float moveSensitivity = 0.003f;  // world units per pixel of drag
     float minX = -999, maxX = 0;
-    float speed = 0;                         // glide speed, units per second
-    float inertiaSensitivity = 0.062f * 60;  // glide speed per pixel of the last frame's drag
-    float damping = 0.978f;                  // glide speed kept per frame
-    float stopSpeed = 0.07f;                 // a glide slower than this stops (units/s)
+    float speed = 0;                    // glide speed, units per second
+    float inertiaSensitivity = 0.062f;  // glide speed (units/s) per pixel of the last frame's drag
+    float damping = 0.978f;             // glide speed kept per frame
+    float stopSpeed = 0.07f;            // a glide slower than this stops (units/s)
     int state = kIdle;
-    float offsetX = 7.4f;          // camera x beyond the point it frames: the pane below stays clear
+    float offsetX = 1.2f;          // camera x beyond the x of the point it frames
     float switchTimeDelay = 0.5f;  // s before a slide starts
     float switchTime = 1;          // s a slide takes
     double timeStart = 0;

@@ -32,8 +32,11 @@ namespace {
 constexpr float kWave[] = {0, 0.95f, 0, -0.95f};
 // Slots shown beyond the newest one: the path ahead, with its cups.
 constexpr int kSlotsAhead = 10;
-constexpr float kRopeHeight = 0.16f;  // above the slot, where the rope meets the peg
-constexpr float kRopeSag = 0.06f;     // the rope's slack at its middle (units)
+// The camera's range: from 13 units short of the path's end (groups x gap) to just behind slot 1.
+constexpr float kRangeFromEnd = 13;
+constexpr float kRangeMax = 1.6f;
+constexpr float kRopeLift = 0.05f;  // along the start peg's up: where the rope meets the pegs
+constexpr float kRopeTangent = 0.05f;
 constexpr float kRopeThickness = 0.065f;
 constexpr float kRopeResolution = 0.82f;
 constexpr int kRopePool = 100;
@@ -95,7 +98,28 @@ void MapMgr::OnEnable() {
     if (!cameraMover && currentCamera) cameraMover = currentCamera->object().Get<MapCameraMover>();
     if (_uimgr != nullptr) _uimgr->ResetCamera(nullptr);
     isAutoMoving = false;
+    FitDragToScreen();
     ResetPeds();
+}
+
+void MapMgr::FitDragToScreen() {
+    if (!cameraMover || !currentCamera) return;
+    // The pixels that one unit of path spans on this screen, measured through the camera: a drag
+    // then carries the ground under the finger on every screen shape, and a flick's glide keeps the
+    // same share of the drag's speed as with the mover's own defaults.
+    const glm::vec3 at = SlotPosition(0);
+    const float pixels = std::abs(currentCamera->WorldToScreenPoint(at).y -
+                                  currentCamera->WorldToScreenPoint(at - glm::vec3(1, 0, 0)).y);
+    if (!(pixels > 0) || !std::isfinite(pixels)) return;
+    const MapCameraMover defaults;
+    cameraMover->moveSensitivity = 1 / pixels;
+    cameraMover->inertiaSensitivity =
+        cameraMover->moveSensitivity * defaults.inertiaSensitivity / defaults.moveSensitivity;
+}
+
+marrow::Object* MapMgr::Slot(int key) const {
+    auto it = mapPeds.find(key);
+    return it != mapPeds.end() ? it->second.get() : nullptr;
 }
 
 int MapMgr::GetLastLevelCout() const {
@@ -111,6 +135,8 @@ glm::vec3 MapMgr::SlotPosition(int key) const {
 }
 
 void MapMgr::ResetPeds() {
+    // A rebuild starts afresh: an arrival under way and the ropes' pending blueprints end here.
+    StopAllRoutines();
     levelNow_ = _recordMgr->Record().Level().levelNow;
     const int n = levelNow_;
     const int cups = n / MapSlots::kLevelsPerCup;  // cup slots among the first n levels
@@ -119,8 +145,7 @@ void MapMgr::ResetPeds() {
     selectLevel = GetLastLevelCout();
     if (TreasureMgr* treasure = TreasureMgr::Instance()) hasGift_ = treasure->HasGiftBox();
     if (cameraMover) {
-        const float last = SlotPosition(groups_ * pedGroupChildCount - 1).x;
-        cameraMover->SetRange(last + cameraMover->offsetX + pedGroupGap * 0.5f, cameraMover->offsetX + 1.6f);
+        cameraMover->SetRange(kRangeFromEnd - pedGroupGap * static_cast<float>(groups_), kRangeMax);
         cameraMover->MoveTo(SlotPosition(std::max(selectLevel - 2, 0)).x);
     }
     shownFrom_ = 0;
@@ -129,7 +154,6 @@ void MapMgr::ResetPeds() {
     const int select = selectLevel;
     selectLevel = 0;
     ReselectLevel(select - 1);
-    StopAllRoutines();
     StartRoutine(PlayNewPed());
 }
 
@@ -162,7 +186,7 @@ marrow::Object* MapMgr::GetPedGroup(int index) {
 }
 
 void MapMgr::FillSlot(int key) {
-    marrow::Object* slot = mapPeds[key].get();
+    marrow::Object* slot = Slot(key);
     if (slot == nullptr) return;
     const int s = key + 1;
     marrow::Object* peg = slot->Find("anniu");
@@ -212,9 +236,9 @@ void MapMgr::FillSlot(int key) {
 }
 
 void MapMgr::SetPegMaterial(int key, const std::string& material) {
-    auto it = mapPeds.find(key);
-    if (it == mapPeds.end() || !it->second) return;
-    if (marrow::Object* peg = it->second->Find("anniu/cap")) {
+    marrow::Object* slot = Slot(key);
+    if (slot == nullptr) return;
+    if (marrow::Object* peg = slot->Find("anniu/cap")) {
         if (auto* renderer = peg->Get<marrow::MeshRenderer>()) renderer->SetMaterial(Material(material));
     }
 }
@@ -250,8 +274,8 @@ marrow::RopeComponent* MapMgr::GetRope(int index) {
 }
 
 marrow::RopeComponent* MapMgr::CreateRope(int index) {
-    marrow::Object* startSlot = mapPeds[index].get();
-    marrow::Object* endSlot = mapPeds[index + 1].get();
+    marrow::Object* startSlot = Slot(index);
+    marrow::Object* endSlot = Slot(index + 1);
     if (startSlot == nullptr || endSlot == nullptr) return nullptr;
     marrow::Object* start = startSlot->Find("anniu");
     marrow::Object* end = endSlot->Find("anniu");
@@ -273,34 +297,40 @@ marrow::RopeComponent* MapMgr::CreateRope(int index) {
     rope.stretchingScale = kRopeStretchingScale;
     if (GameConfigMgr* config = GameConfigMgr::Instance())
         rope.maxBending = config->config.ROPE_MAX_BENDING_NORMAL;
-    const glm::vec3 up{0, kRopeHeight, 0};
-    const glm::vec3 s = object.transform().InverseTransformPoint(start->transform().position()) + up;
-    const glm::vec3 e = object.transform().InverseTransformPoint(end->transform().position()) + up;
+    ropes[index] = &rope;
+    StartRoutine(ResetBluePrint(&rope, start, end, 0, index));
+    return &rope;
+}
+
+marrow::Routine MapMgr::ResetBluePrint(marrow::Ref<marrow::RopeComponent> rope,
+                                       marrow::Ref<marrow::Object> start, marrow::Ref<marrow::Object> end,
+                                       int phase, int /*index*/) {
+    co_await marrow::NextFrame();  // the pegs stand where this frame's path put them
+    if (!rope || !start || !end) co_return;
+    const marrow::Transform& space = rope->object().transform();
+    const glm::vec3 s = space.InverseTransformPoint(start->transform().position());
+    const glm::vec3 e = space.InverseTransformPoint(end->transform().position());
     const glm::vec3 dir = glm::normalize(e - s);
+    const glm::vec3 lift = start->transform().up() * kRopeLift;
     marrow::RopeBlueprint blueprint;
     blueprint.pooledParticles = kRopePool;
     blueprint.resolution = kRopeResolution;
     blueprint.thickness = kRopeThickness;
-    marrow::RopeControlPoint first{.name = "start", .position = s};
-    first.inTangent = -0.05f * dir;
-    first.outTangent = 0.05f * dir;
-    marrow::RopeControlPoint middle{.name = "sag", .position = (s + e) * 0.5f - glm::vec3(0, kRopeSag, 0)};
-    middle.inTangent = -0.3f * dir;
-    middle.outTangent = 0.3f * dir;
-    marrow::RopeControlPoint last{.name = "end", .position = e};
-    last.inTangent = -0.05f * dir;
-    last.outTangent = 0.05f * dir;
-    blueprint.path.Add(first);
-    blueprint.path.Add(middle);
-    blueprint.path.Add(last);
+    blueprint.path.Clear();
+    for (const auto& [name, at] : {std::pair{"start", s}, std::pair{"end", e}}) {
+        marrow::RopeControlPoint point{.name = name, .position = at + lift};
+        point.inTangent = -kRopeTangent * dir;
+        point.outTangent = kRopeTangent * dir;
+        point.phase = phase;
+        blueprint.path.Add(point);
+    }
     blueprint.Generate();
-    rope.SetBlueprint(blueprint);
-    rope.ClearPins();
-    rope.PinTo(rope.FirstParticle(), *end, up);
-    rope.PinTo(blueprint.count() - 1, *start, up);
-    rope.ResetParticles();
-    ropes[index] = &rope;
-    return &rope;
+    rope->SetBlueprint(blueprint);
+    // The rope's first particle hangs on the end peg and its last on the start peg.
+    rope->ClearPins();
+    rope->PinTo(rope->FirstParticle(), *end, lift);
+    rope->PinTo(blueprint.count() - 1, *start, lift);
+    if (rope->loaded()) rope->ResetParticles();
 }
 
 void MapMgr::ReselectLevel(int pedIndex) {
@@ -310,7 +340,10 @@ void MapMgr::ReselectLevel(int pedIndex) {
     SetPegMaterial(pedIndex, matHighlight);
     if (selectVFX) {
         selectVFX->SetActive(true);
-        selectVFX->transform().SetPosition(SlotPosition(pedIndex) + glm::vec3(0, 0.02f, 0));
+        marrow::Object* slot = Slot(pedIndex);
+        marrow::Object* peg = slot != nullptr ? slot->Find("anniu") : nullptr;
+        selectVFX->transform().SetPosition(peg != nullptr ? peg->transform().position()
+                                                          : SlotPosition(pedIndex));
     }
     if (_uimgr != nullptr) _uimgr->SendMsg("ReselectLevel", selectLevel);
 }
@@ -321,7 +354,7 @@ marrow::Routine MapMgr::PlayNewPed() {
     isAutoMoving = true;
     arriving_ = s - 1;
     if (_uimgr != nullptr) _uimgr->SendMsg("ShowMapStart", false);
-    marrow::Object* slot = mapPeds[s - 1].get();
+    marrow::Object* slot = Slot(s - 1);
     marrow::Object* peg = slot != nullptr ? slot->Find("anniu") : nullptr;
     marrow::RopeComponent* rope = GetRope(s - 2);
     auto showParts = [&](bool show) {
@@ -378,37 +411,48 @@ void MapMgr::Update() {
         selectVFX->transform().SetLocalScale({pulse, pulse, pulse});
     }
     if (isAutoMoving) return;
-    OnTouch();
+    const marrow::Input& input = marrow::Engine::Current().input();
+    if (input.pointerPressed) {
+        if (_uimgr == nullptr || !_uimgr->IsHitUI()) OnTouchStart();
+    } else if (isTouched && input.pointerReleased) {
+        OnTouchEnd();
+    } else if (isTouched && input.pointerHeld) {
+        OnTouching();
+    }
 }
 
-void MapMgr::OnTouch() {
-    const marrow::Input& input = marrow::Engine::Current().input();
-    const glm::vec3 pointer{input.pointer, 0};
-    if (input.pointerPressed && (_uimgr == nullptr || !_uimgr->IsHitUI())) {
-        isTouched = true;
-        isStationary = true;
-        lastPos = pointer;
-        if (cameraMover) cameraMover->Reset();
-        return;
-    }
-    if (!isTouched) return;
+void MapMgr::OnTouchStart() {
+    isTouched = true;
+    isStationary = true;
+    lastPos = PointerPosition();
+    lastDy_ = 0;
+    if (cameraMover) cameraMover->Reset();
+}
+
+void MapMgr::OnTouching() {
+    const glm::vec3 pointer = PointerPosition();
     const float dy = pointer.y - lastPos.y;
     lastPos = pointer;
-    if (input.pointerHeld && !input.pointerReleased) {
-        if (std::abs(dy) > moveThreshold) {
-            isStationary = false;
-            if (cameraMover) cameraMover->DragCamera(dy);
-        }
-        return;
+    lastDy_ = dy;
+    if (std::abs(dy) > moveThreshold) {
+        isStationary = false;
+        if (cameraMover) cameraMover->DragCamera(dy);
     }
-    if (!input.pointerReleased) return;
+}
+
+void MapMgr::OnTouchEnd() {
+    const glm::vec3 pointer = PointerPosition();
+    float dy = pointer.y - lastPos.y;
+    lastPos = pointer;
     isTouched = false;
     if (!isStationary) {
+        // A finger is mostly lifted a frame after its last move: the flick is that move.
+        if (dy == 0) dy = lastDy_;
         if (cameraMover && cameraMover->state == MapCameraMover::kIdle) cameraMover->Inertia(dy);
         return;
     }
     if (!currentCamera) return;
-    const auto hit = marrow::Physics::Raycast(currentCamera->ScreenPointToRay(input.pointer));
+    const auto hit = marrow::Physics::Raycast(currentCamera->ScreenPointToRay(glm::vec2(pointer)));
     if (!hit || hit->object().tag() != "ped") return;
     marrow::Object* slot = hit->object().parent();
     for (const auto& [key, object] : mapPeds) {
@@ -417,6 +461,10 @@ void MapMgr::OnTouch() {
             return;
         }
     }
+}
+
+glm::vec3 MapMgr::PointerPosition() {
+    return {marrow::Engine::Current().input().pointer, 0};
 }
 
 }  // namespace Morvane

@@ -67,6 +67,10 @@ public:
     marrow::RopeComponent* GetRope(int index);
     void LoadSelectedMap();
     void OnPlayEnd();
+    // The pointer pressed (not over a page), held, and released: drag, flick and tap.
+    void OnTouchStart();
+    void OnTouching();
+    void OnTouchEnd();
     // The slot's world position (slot key, from 0), whether or not its group exists.
     glm::vec3 SlotPosition(int key) const;
     int groupCount() const { return groups_; }
@@ -80,9 +84,14 @@ protected:
 private:
     marrow::Routine PlayNewPed();
     marrow::RopeComponent* CreateRope(int index);
+    // Lays rope `index` from peg start to peg end a frame after it was made, pinned at both ends.
+    marrow::Routine ResetBluePrint(marrow::Ref<marrow::RopeComponent> rope, marrow::Ref<marrow::Object> start,
+                                   marrow::Ref<marrow::Object> end, int phase, int index);
+    marrow::Object* Slot(int key) const;  // the slot object of a key, or none; adds no key
+    void FitDragToScreen();
+    static glm::vec3 PointerPosition();
     void FillSlot(int key);
     void ShowGroupsNear(float cameraX);
-    void OnTouch();
     void SetPegMaterial(int key, const std::string& material);
 
     int groups_ = 0;
@@ -90,7 +99,9 @@ private:
     bool hasGift_ = false;
     int shownFrom_ = 0, shownTo_ = -1;  // the groups shown now
     marrow::Ref<marrow::Object> meadow_;
-    int arriving_ = -1;  // slot key of the peg that flies in, while it does
+    int arriving_ = -1;
+    float lastDy_ = 0;  // the pointer's move in the last frame it was held (pixels)  // slot key of the peg
+                        // that flies in, while it does
     std::map<std::string, std::shared_ptr<marrow::Material>> materials_;
     std::shared_ptr<marrow::Material> Material(const std::string& name);
 };

@@ -1,18 +1,19 @@
 #include "game/meta/map/map_ped_mover.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 
 namespace Morvane {
 namespace {
-constexpr float kLift = 0.073f;  // the peg sits this far above its slot while it flies (units)
+constexpr float kLift = 0.073f;  // a peg stands this far above its slot (units)
 }
 
 void MapPedCtrlMover::Describe(marrow::Describer<MapPedCtrlMover>& d) {
-    d.Field("offsetY", &MapPedCtrlMover::offsetY)
+    d.Field("distCurveXZ", &MapPedCtrlMover::distCurveXZ)
+        .Field("distCurveY", &MapPedCtrlMover::distCurveY)
+        .Field("offsetY", &MapPedCtrlMover::offsetY)
         .Field("moveTimeDelay", &MapPedCtrlMover::moveTimeDelay)
         .Field("moveTime", &MapPedCtrlMover::moveTime);
 }
@@ -34,15 +35,16 @@ void MapPedCtrlMover::Update() {
     const double u = (t - moveTimeDelay) / moveTime;
     if (u <= 1) {
         const float p = static_cast<float>(std::clamp(u, 0.0, 1.0));
-        const float a = p * p * (3 - 2 * p);        // along the ground: eased
-        const float b = std::sin(p * 3.14159265f);  // up: one arc
+        const float a = distCurveXZ.Evaluate(p);
+        const float b = distCurveY.Evaluate(p);
         glm::vec3 pos = startPos + a * (endPos - startPos);
         pos.y = startPos.y + p * (endPos.y - startPos.y) + b * offsetY;
         transform().SetPosition(pos);
         return;
     }
+    // The peg has landed where its slot holds it.
     state = 0;
-    transform().SetPosition(endPos - glm::vec3(0, kLift, 0));
+    transform().SetPosition(endPos);
     if (auto action = std::exchange(resultAction, nullptr)) action();
 }
 

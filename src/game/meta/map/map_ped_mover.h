@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 
+#include "engine/animation/curve.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
 
@@ -15,10 +16,12 @@ public:
     static void Describe(marrow::Describer<MapPedCtrlMover>& d);
 
     std::function<void()> resultAction;  // runs when the flight ends
-    float offsetY = 0.35f;               // height of the arc (units)
-    int state = 0;                       // 0 idle, 1 flying
-    float moveTimeDelay = 0.5f;          // s before the flight starts
-    float moveTime = 1;                  // s the flight takes
+    // Over the flight's progress 0..1: the share of the way along the ground, and of the arc's height.
+    marrow::Curve distCurveXZ, distCurveY;
+    float offsetY = 0.35f;       // height of the arc (units)
+    int state = 0;               // 0 idle, 1 flying
+    float moveTimeDelay = 0.5f;  // s before the flight starts
+    float moveTime = 1;          // s the flight takes
     double timeStart = 0;
     glm::vec3 startPos{0}, endPos{0};
 
