@@ -45,7 +45,8 @@ void MapPedCtrlMover::Update() {
     // The peg has landed where its slot holds it.
     state = 0;
     transform().SetPosition(endPos);
-    if (auto action = std::exchange(resultAction, nullptr)) action();
+    // The callback stays kept; a copy runs, since it may end the scene and this peg with it.
+    if (const std::function<void()> action = resultAction) action();
 }
 
 }  // namespace Morvane
