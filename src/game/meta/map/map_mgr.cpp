@@ -224,8 +224,7 @@ void MapMgr::FillSlot(int key) {
     } else {
         const int k = MapSlots::CupOf(s);
         Show(cup, true);
-        Show(peg, s <= GetLastLevelCout());
-        Show(slot->Find("hit"), s <= GetLastLevelCout());
+        Show(slot->Find("hit"), true);  // the cup's peg keeps the template's visibility
         SetPegMaterial(key, s == selectLevel ? matHighlight : matNormal);
         if (auto* renderer = cup != nullptr ? cup->Get<marrow::MeshRenderer>() : nullptr) {
             renderer->SetMaterial(Material(s > GetLastLevelCout() ? matCupLock : matCupUnLock));
