@@ -9,7 +9,8 @@
 namespace Morvane {
 
 void MapCameraMover::Describe(marrow::Describer<MapCameraMover>& d) {
-    d.Field("moveSensitivity", &MapCameraMover::moveSensitivity)
+    d.Field("cameraNow", &MapCameraMover::cameraNow)
+        .Field("moveSensitivity", &MapCameraMover::moveSensitivity)
         .Field("inertiaSensitivity", &MapCameraMover::inertiaSensitivity)
         .Field("damping", &MapCameraMover::damping)
         .Field("offsetX", &MapCameraMover::offsetX)

@@ -3,7 +3,9 @@
 // parent's space: the map scene hangs it in a rig that puts the point it frames offsetX before it.
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/type_info.h"
 
 namespace Morvane {
@@ -15,7 +17,8 @@ public:
 
     enum State { kIdle = 0, kSlide = 1, kGlide = 2 };
 
-    float moveSensitivity = 0.003f;  // world units per pixel of drag
+    marrow::Ref<marrow::Camera> cameraNow;  // the camera moved; nothing reads it
+    float moveSensitivity = 0.003f;         // world units per pixel of drag
     float minX = -999, maxX = 0;
     float speed = 0;                    // glide speed, units per second
     float inertiaSensitivity = 0.062f;  // glide speed (units/s) per pixel of the last frame's drag
