@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/physics.h"
 #include "engine/render/render_resources.h"
 #include "engine/render/text_mesh.h"
@@ -84,7 +85,10 @@ void MapMgr::Awake() {
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
     if (!pedParent) pedParent = object().Find("Peds");
-    if (!selectVFX) selectVFX = object().Find("Select");
+    if (!selectVFX) {
+        if (marrow::Object* marker = object().Find("Select"))
+            selectVFX = marker->Get<marrow::ParticleSystem>();
+    }
     if (!ropeParent) ropeParent = object().Find("Ropes");
     meadow_ = object().Find("Meadow");
     if (pedParent) {
@@ -338,7 +342,9 @@ void MapMgr::ReselectLevel(int pedIndex) {
     selectLevel = pedIndex + 1;
     SetPegMaterial(pedIndex, matHighlight);
     if (selectVFX) {
-        selectVFX->SetActive(true);
+        selectVFX->object().SetActive(true);
+        selectVFX->Clear();
+        selectVFX->Play();
         marrow::Object* slot = Slot(pedIndex);
         marrow::Object* peg = slot != nullptr ? slot->Find("anniu") : nullptr;
         selectVFX->transform().SetPosition(peg != nullptr ? peg->transform().position()
@@ -407,7 +413,8 @@ void MapMgr::Update() {
     }
     if (selectVFX) {
         const float pulse = 1 + 0.08f * std::sin(static_cast<float>(marrow::Time::time()) * 4);
-        selectVFX->transform().SetLocalScale({pulse, pulse, pulse});
+        if (marrow::Object* ring = selectVFX->object().Find("ring"))
+            ring->transform().SetLocalScale({1.1f * pulse, 1.1f * pulse, 1});
     }
     if (isAutoMoving) return;
     const marrow::Input& input = marrow::Engine::Current().input();

@@ -23,6 +23,7 @@ namespace marrow {
 class Camera;
 class Material;
 class Object;
+class ParticleSystem;
 class RopeComponent;
 }  // namespace marrow
 
@@ -50,8 +51,8 @@ public:
     marrow::Ref<marrow::Object> ropeParent;  // ropes are made under it  // rope i joins slot keys i and i + 1
     std::string ropeMaterial = "map_rope", matNormal = "map_peg", matHighlight = "map_peg_selected",
                 matCupLock = "map_cup_locked", matCupUnLock = "map_cup";
-    int selectLevel = 0;  // the selected slot, from 1
-    marrow::Ref<marrow::Object> selectVFX;
+    int selectLevel = 0;                            // the selected slot, from 1
+    marrow::Ref<marrow::ParticleSystem> selectVFX;  // the selection's sparkle, on its marker
     bool isAutoMoving = false;
     bool isTouched = false, isStationary = false;
     glm::vec3 lastPos{0};
