@@ -364,7 +364,9 @@ marrow::Routine MapMgr::PlayNewPed() {
     marrow::RopeComponent* rope = GetRope(s - 2);
     auto showParts = [&](bool show) {
         if (peg != nullptr) {
-            if (marrow::Object* cap = peg->Find("cap")) cap->SetActive(show);
+            for (const char* part : {"base", "cap"}) {
+                if (marrow::Object* mesh = peg->Find(part)) mesh->SetActive(show);
+            }
             if (marrow::Object* number = peg->Find("TextNum")) number->SetActive(show && !MapSlots::IsCup(s));
         }
         if (rope != nullptr) {
