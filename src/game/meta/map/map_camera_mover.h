@@ -17,13 +17,17 @@ public:
 
     enum State { kIdle = 0, kSlide = 1, kGlide = 2 };
 
-    marrow::Ref<marrow::Camera> cameraNow;  // the camera moved; nothing reads it
-    float moveSensitivity = 0.003f;         // world units per pixel of drag
+    // The defaults of the drag and glide sensitivities.
+    static constexpr float kMoveSensitivity = 0.003f, kInertiaSensitivity = 0.062f;
+
+    marrow::Ref<marrow::Camera> cameraNow;     // the camera moved; nothing reads it
+    float moveSensitivity = kMoveSensitivity;  // world units per pixel of drag
     float minX = -999, maxX = 0;
-    float speed = 0;                    // glide speed, units per second
-    float inertiaSensitivity = 0.062f;  // glide speed (units/s) per pixel of the last frame's drag
-    float damping = 0.978f;             // glide speed kept per frame
-    float stopSpeed = 0.07f;            // a glide slower than this stops (units/s)
+    float speed = 0;  // glide speed, units per second
+    float inertiaSensitivity =
+        kInertiaSensitivity;  // glide speed (units/s) per pixel of the last frame's drag
+    float damping = 0.978f;   // glide speed kept per frame
+    float stopSpeed = 0.07f;  // a glide slower than this stops (units/s)
     int state = kIdle;
     float offsetX = 1.2f;          // camera x beyond the x of the point it frames
     float switchTimeDelay = 0.5f;  // s before a slide starts

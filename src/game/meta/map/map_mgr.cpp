@@ -115,10 +115,9 @@ void MapMgr::FitDragToScreen() {
     const float pixels = std::abs(currentCamera->WorldToScreenPoint(at).y -
                                   currentCamera->WorldToScreenPoint(at - glm::vec3(1, 0, 0)).y);
     if (!(pixels > 0) || !std::isfinite(pixels)) return;
-    const MapCameraMover defaults;
     cameraMover->moveSensitivity = 1 / pixels;
     cameraMover->inertiaSensitivity =
-        cameraMover->moveSensitivity * defaults.inertiaSensitivity / defaults.moveSensitivity;
+        cameraMover->moveSensitivity * MapCameraMover::kInertiaSensitivity / MapCameraMover::kMoveSensitivity;
 }
 
 marrow::Object* MapMgr::Slot(int key) const {
