@@ -41,7 +41,6 @@ namespace {
 void StartGame(marrow::Engine& engine, const std::filesystem::path& dataDirectory) {
     GameStatics::ResetAll();
     RegisterAllComponents();
-    Record::Config::vibrator = [] { marrow::Device::Vibrate(Record::Config::kVibrationMilliseconds); };
     RecordMgr::SetDataDirectory(dataDirectory);
     engine.LoadScene(kFirstScene);
 }

@@ -1,12 +1,11 @@
 #include "game/data/config.h"
 
+#include "engine/host/device.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/audio_settings.h"
 
 namespace Morvane::Record {
-
-std::function<void()> Config::vibrator;
 
 void Config::OnLoadOver() {
     SetSound(soundVolume);
@@ -16,7 +15,7 @@ void Config::OnLoadOver() {
 }
 
 void Config::Vibrate() {
-    if (vibration && vibrator) vibrator();
+    if (vibration) marrow::Device::Vibrate(kVibrationMilliseconds);
 }
 
 void Config::SetSound(float volume) {

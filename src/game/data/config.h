@@ -1,17 +1,13 @@
 // The settings section of the record: volumes, mute and vibration.
 #pragma once
 
-#include <functional>
-
 namespace Morvane::Record {
 
 class Config {
 public:
-    // Length of the pulse that one "Vibrate" event asks for, in milliseconds.
+    // Length of the pulse that one "Vibrate" event asks for on the device (a phone's vibrator, a
+    // game pad's rumble; nothing where there is none), in milliseconds.
     static constexpr int kVibrationMilliseconds = 15;
-    // Set by the host: one pulse of kVibrationMilliseconds on the device (a phone's vibrator, a
-    // game pad's rumble). Empty where the device has none.
-    static std::function<void()> vibrator;
 
     float soundVolume = 1;  // 0 to 1
     float musicVolume = 1;  // 0 to 1

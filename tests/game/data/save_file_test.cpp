@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "data_fixture.h"
+#include "engine/host/device.h"
 #include "game/core/audio_mgr.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
@@ -287,7 +288,7 @@ TEST_F(SaveFileTest, DamagedRecordsAreKeptAsideOrLoadWithinWhatTheGameCanHold) {
         SetUp();
         WriteFile(saveFile(), c.file);
         int vibrations = 0;
-        Record::Config::vibrator = [&vibrations] { ++vibrations; };
+        marrow::Device::SetVibrator([&vibrations](int) { ++vibrations; });
 
         MyRecord expected;
         if (c.loaded) c.loaded(expected);
@@ -313,7 +314,7 @@ TEST_F(SaveFileTest, DamagedRecordsAreKeptAsideOrLoadWithinWhatTheGameCanHold) {
         if (!c.loaded) {
             EXPECT_EQ(ReadFile(saveFile().string() + ".bad"), c.file);
         }
-        Record::Config::vibrator = nullptr;
+        marrow::Device::SetVibrator(nullptr);
     }
 }
 
@@ -379,14 +380,14 @@ TEST_F(SaveFileTest, LoadedSettingsDecideVibration) {
     record.Config().vibration = false;
     ASSERT_TRUE(MyIOHelper::SetData(saveFile(), record));
     int vibrations = 0;
-    Record::Config::vibrator = [&vibrations] { ++vibrations; };
+    marrow::Device::SetVibrator([&vibrations](int) { ++vibrations; });
     Manager();
     Messenger::Broadcast(GameEvent::VIBRATE);
     EXPECT_EQ(vibrations, 0);
     Manager().Record().Config().SetVibration(true);
     Messenger::Broadcast(GameEvent::VIBRATE);
     EXPECT_EQ(vibrations, 1);
-    Record::Config::vibrator = nullptr;
+    marrow::Device::SetVibrator(nullptr);
 }
 
 TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain) {
