@@ -287,7 +287,9 @@ marrow::RopeComponent* BattleMgr::GetRope(int index) {
     marrow::Object& object = ropeContent->CreateChild("Rope" + std::to_string(index));
     object.SetLayer(kRopeLayer);  // the scissors' ray looks for ropes there alone
     auto& renderer = object.Add<RopeRenderer>();
-    renderer.castShadows = true;
+    // Ropes cast and receive no shadows: their outlines and the lighting show which lies on top.
+    renderer.castShadows = false;
+    renderer.receiveShadows = false;
     renderer.tubeRadius = kRopeTubeRadius;
     renderer.SetMaterial(GetRopeMaterial(index));
     auto& rope = object.Add<marrow::RopeComponent>();

@@ -1,6 +1,6 @@
 // Draws a rope: the tube around its smoothed centre line, rebuilt when a frame is drawn and the rope
 // has moved since, so that game frames that are not drawn pay nothing for it. The lit material
-// draws the outline and the ground shadow.
+// draws the outline; the board's ropes cast no shadow.
 #pragma once
 
 #include <cstdint>
