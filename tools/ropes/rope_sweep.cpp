@@ -2,6 +2,7 @@
 // disagree. Usage:
 //   dunmarrow-rope-sweep [--tangles N] [--moves N] [--fps F] [--long] [--wild] [--pegs 5|6] [--seed S]
 //                        [--gravity G] [--damping D] [--substeps N] [--bend COMPLIANCE]
+//                        [--knob RADIUS] [--joint RADIUS]
 // Prints one line per run: landings, braid disagreements, free ropes the judge held, tied ropes it
 // let go, and the solver's cost per moving frame.
 #include <algorithm>
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
         else if (arg == "--bend")
             base.normalRope.bendCompliance = base.longRope.bendCompliance =
                 static_cast<float>(std::atof(next()));
+        else if (arg == "--knob")
+            base.knobRadius = static_cast<float>(std::atof(next()));
+        else if (arg == "--joint")
+            base.jointRadius = static_cast<float>(std::atof(next()));
         else if (arg == "--wild")
             wild = true;
         else {

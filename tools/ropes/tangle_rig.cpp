@@ -45,6 +45,21 @@ TangleRig::TangleRig(TangleRigSettings settings)
         ropes_.push_back(id);
         endPins_.push_back(solver_.AddPin(id, {.particle = 0, .targetPosition = end}));
         solver_.AddPin(id, {.particle = blueprint.count() - 1, .targetPosition = post});
+        const marrow::RopeCollider sphere{.phase = r + 1};
+        if (settings_.jointRadius > 0) {
+            marrow::RopeCollider joint = sphere;
+            joint.radius = settings_.jointRadius;
+            joint.position = post;
+            solver_.AddCollider(joint);
+        }
+        if (settings_.knobRadius > 0) {
+            marrow::RopeCollider knob = sphere;
+            knob.radius = settings_.knobRadius;
+            knob.position = end;
+            knobs_.push_back(solver_.AddCollider(knob));
+        } else {
+            knobs_.emplace_back();
+        }
         ends_.push_back(end);
         blueprints_.push_back(std::move(blueprint));
     }
@@ -64,6 +79,11 @@ void TangleRig::Frame(bool moving) {
     const float dt = 1.0f / settings_.fps;
     for (int r = 0; r < ropeCount(); ++r) {
         if (solver_.Contains(endPins_[r])) solver_.SetPinTarget(endPins_[r], ends_[r]);
+        if (solver_.Contains(knobs_[r])) {
+            marrow::RopeCollider knob = solver_.collider(knobs_[r]);
+            knob.position = ends_[r];
+            solver_.SetCollider(knobs_[r], knob);
+        }
     }
     const auto start = std::chrono::steady_clock::now();
     fixedSteps_ += solver_.Step(dt);
@@ -180,6 +200,7 @@ void TangleRig::Release(const std::vector<int>& ropes) {
     std::vector<marrow::RopeLengthCursor> cursors;
     for (int r : ropes) {
         solver_.RemovePin(endPins_[r]);
+        if (solver_.Contains(knobs_[r])) solver_.RemoveCollider(knobs_[r]);
         cursors.emplace_back(solver_, ropes_[r]);
         cursors.back().speed = kShrinkSpeed;
     }

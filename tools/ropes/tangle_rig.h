@@ -5,6 +5,10 @@
 // Geometry: posts at x -1.0, y 1.2 and rope ends at x 1.3, y 0.1, both rows 0.38 apart along Z
 // and centred. A rope end rises 0.8 in 0.3 s, slides along the row at 5 units/s, and comes down
 // in 0.3 s; a finger it follows while dragged also moves it at 5 units/s.
+//
+// Like the board, every rope end's knob and every post's joint is a sphere that the other ropes
+// bounce off (a collider of the rope's own phase, which its own rope passes through); a released
+// rope end's knob lets go of the others at once.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -26,6 +30,9 @@ struct TangleRigSettings {
     marrow::RopeSolverSettings solver;
     marrow::RopeOptions normalRope{.stretchingScale = 1.02f, .maxBending = 0.014f};
     marrow::RopeOptions longRope{.stretchingScale = 1.2f, .maxBending = 0.11f};
+    // Collider radii of the templates battle/rope_end and battle/post; 0 leaves them out.
+    float knobRadius = 0.07f;
+    float jointRadius = 0.065f;
 };
 
 // What the judge and the braid reader saw at one landing.
@@ -92,8 +99,9 @@ private:
     std::vector<marrow::RopeId> ropes_;
     std::vector<marrow::RopeBlueprint> blueprints_;
     std::vector<marrow::PinId> endPins_;
-    std::vector<glm::vec3> ends_;  // rope end positions
-    int lifted_ = -1;              // rope being carried
+    std::vector<marrow::ColliderId> knobs_;  // none where the settings leave the knobs out
+    std::vector<glm::vec3> ends_;            // rope end positions
+    int lifted_ = -1;                        // rope being carried
     Phase phase_ = Phase::Rest;
     float finger_ = 0;  // Z the rope end follows while dragged
     int target_ = -1;   // peg the rope end goes down to

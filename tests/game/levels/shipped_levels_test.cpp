@@ -61,10 +61,16 @@ protected:
         std::vector<marrow::RopeId> ropes;
         for (int r = 0; r < level.GetRopeCount(); ++r) {
             const marrow::RopeBlueprint blueprint = marrow::RopeBlueprint::Read(stored[r]->root());
-            const marrow::RopeId id = solver.AddRope(blueprint, options);
-            solver.AddPin(id, {.particle = 0, .targetPosition = rig.PegPosition(level.readyEnds[r] - 1)});
-            solver.AddPin(id, {.particle = blueprint.count() - 1,
-                               .targetPosition = rig.PostPosition(level.readyStarts[r] - 1)});
+            marrow::RopeOptions phased = options;
+            phased.phase = r + 1;  // the board's phase for rope r
+            const marrow::RopeId id = solver.AddRope(blueprint, phased);
+            const glm::vec3 end = rig.PegPosition(level.readyEnds[r] - 1);
+            const glm::vec3 post = rig.PostPosition(level.readyStarts[r] - 1);
+            solver.AddPin(id, {.particle = 0, .targetPosition = end});
+            solver.AddPin(id, {.particle = blueprint.count() - 1, .targetPosition = post});
+            // The board's knobs and joints, solid to every rope but their own.
+            solver.AddCollider({.radius = settings.knobRadius, .phase = r + 1, .position = end});
+            solver.AddCollider({.radius = settings.jointRadius, .phase = r + 1, .position = post});
             ropes.push_back(id);
         }
         for (float t = 0; t < kSettleSeconds; t += kFrame) solver.Step(kFrame);

@@ -12,6 +12,7 @@
 #include "engine/host/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/rope/rope_collider_component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "game/core/game_event.h"
@@ -23,6 +24,7 @@
 #include "game/data/record_mgr.h"
 #include "game/puzzle/battle_mgr.h"
 #include "game/puzzle/level_mgr.h"
+#include "game/puzzle/line_ctrl_piont.h"
 #include "game/puzzle/rope_info.h"
 #include "tools/playtest/driver.h"
 
@@ -235,6 +237,41 @@ TEST(BoardPlay, TheMapBecomesTheSceneWhenItHasLoaded) {
             EXPECT_FALSE(state["pegs"].empty());
         }
     }
+}
+
+// Rope r, the knob of its rope end and the joint of its post share the collision phase r + 1: the
+// rope passes through its own knob and joint and bounces off every other. A freed rope's knob lets
+// go of the others at once.
+TEST(BoardPlay, EachRopeSharesItsPhaseWithItsKnobAndJointOnly) {
+    Play play;
+    play.Do("wait 0.1");
+    play.Do("level 3 0");
+    auto* board = marrow::Engine::Current().FindFirst<Morvane::BattleMgr>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_GE(board->ropes.size(), 2u);
+    auto knobOf = [](Morvane::LineCtrlPiont& end) {
+        return end.object().Get<marrow::RopeColliderComponent>();
+    };
+    for (std::size_t r = 0; r < board->ropes.size(); ++r) {
+        SCOPED_TRACE("rope " + std::to_string(r));
+        const int phase = static_cast<int>(r) + 1;
+        EXPECT_EQ(board->ropes[r]->phase, phase);
+        const int post = board->ropeInfos[r]->startPedIndex;
+        auto* joint =
+            board->startPedsNow[static_cast<std::size_t>(post)]->Get<marrow::RopeColliderComponent>();
+        ASSERT_NE(joint, nullptr);
+        EXPECT_TRUE(joint->isActiveAndEnabled());
+        EXPECT_EQ(joint->phase, phase);
+        Morvane::LineCtrlPiont* end = board->GetLineCtrlById(post);
+        ASSERT_NE(end, nullptr);
+        ASSERT_NE(knobOf(*end), nullptr);
+        EXPECT_TRUE(knobOf(*end)->isActiveAndEnabled());
+        EXPECT_EQ(knobOf(*end)->phase, phase);
+    }
+    Morvane::LineCtrlPiont* freed = board->GetLineCtrlById(board->ropeInfos[0]->startPedIndex);
+    board->ReleaseRope(0);
+    EXPECT_FALSE(knobOf(*freed)->isActiveAndEnabled());
+    EXPECT_TRUE(knobOf(*board->GetLineCtrlById(board->ropeInfos[1]->startPedIndex))->isActiveAndEnabled());
 }
 
 // The items as a player uses them: one of each owned, taken by a tap on the item bar.
