@@ -275,9 +275,8 @@ LineCtrlPiont* BattleMgr::GetLineCtrl(int index) {
     auto* point = made.Get<LineCtrlPiont>();
     if (point == nullptr) throw std::runtime_error(lineCtrlTemplate2 + ": a rope end needs a LineCtrlPiont");
     lineCtrls.emplace_back(point);
-    const int colour = GetRopeMaterialIndex(index);
-    point->SetOverEffectName(colour);
-    ResetLineCtrlMaterial();
+    point->SetOverEffectName(GetRopeMaterialIndex(index));
+    point->SetMaterials(GetLineCtrlIdleMaterial(index), nullptr, nullptr);
     return point;
 }
 

@@ -147,6 +147,8 @@ private:
     void ResetStartPointMaterial();
     void ResetRopeMaterial();
     void ResetLineCtrlMaterial();
+    // The idle material of rope `index`'s colour in the equipped rope end skin.
+    std::shared_ptr<marrow::Material> GetLineCtrlIdleMaterial(int index) const;
     void WinNormal();
     void WinChallenge();
     void FailChallenge();

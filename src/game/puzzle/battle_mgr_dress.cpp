@@ -96,10 +96,6 @@ void BattleMgr::ResetRopeMaterial() {
 }
 
 void BattleMgr::ResetLineCtrlMaterial() {
-    const CtrlPiontDressingData* skin =
-        EquippedSkin(&DressingConfig::ctrlPiontMaterials, DressingConfig::kCtrlPoint);
-    if (skin == nullptr) return;
-    const auto& perColour = skin->singleDressingData;
     for (std::size_t i = 0; i < lineCtrls.size(); ++i) {
         LineCtrlPiont* point = lineCtrls[i].get();
         if (point == nullptr) continue;
@@ -109,11 +105,18 @@ void BattleMgr::ResetLineCtrlMaterial() {
             if (ropeInfos[r] && ropeInfos[r]->startPedIndex == point->startPedIndex)
                 rope = static_cast<int>(r);
         }
-        const int colour = GetRopeMaterialIndex(rope);
-        point->SetOverEffectName(colour);
-        if (colour >= 0 && colour < static_cast<int>(perColour.size()))
-            point->SetKnobMaterial(MaterialNamed(perColour[static_cast<std::size_t>(colour)].idleMaterial));
+        point->SetOverEffectName(GetRopeMaterialIndex(rope));
+        point->SetMaterials(GetLineCtrlIdleMaterial(rope), nullptr, nullptr);
     }
+}
+
+std::shared_ptr<marrow::Material> BattleMgr::GetLineCtrlIdleMaterial(int index) const {
+    const CtrlPiontDressingData* skin =
+        EquippedSkin(&DressingConfig::ctrlPiontMaterials, DressingConfig::kCtrlPoint);
+    const int colour = GetRopeMaterialIndex(index);
+    if (skin == nullptr || colour < 0 || colour >= static_cast<int>(skin->singleDressingData.size()))
+        return nullptr;
+    return MaterialNamed(skin->singleDressingData[static_cast<std::size_t>(colour)].idleMaterial);
 }
 
 void BattleMgr::OnChangeDress() {

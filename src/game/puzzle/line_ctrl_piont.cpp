@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_readers.h"
 #include "engine/rope/rope_collider_component.h"
 #include "engine/scene/engine.h"
@@ -49,20 +48,26 @@ void LineCtrlPiont::Describe(marrow::Describer<LineCtrlPiont>& d) {
         .Field("downDist", &LineCtrlPiont::downDist)
         .Field("followSpeed", &LineCtrlPiont::followSpeed)
         .Field("followSpeedAuto", &LineCtrlPiont::followSpeedAuto)
+        .Field("animTime_idle", &LineCtrlPiont::animTime_idle)
+        .Field("gapTime_idle", &LineCtrlPiont::gapTime_idle)
+        .Field("gapTimeAddRange_idle", &LineCtrlPiont::gapTimeAddRange_idle)
+        .Field("animTime_up", &LineCtrlPiont::animTime_up)
+        .Field("gapTime_up", &LineCtrlPiont::gapTime_up)
+        .Field("gapTimeAddRange_up", &LineCtrlPiont::gapTimeAddRange_up)
         .Field("idleMaterial", &LineCtrlPiont::idleMaterial)
         .Field("upMaterial", &LineCtrlPiont::upMaterial)
         .Field("overMaterial", &LineCtrlPiont::overMaterial);
 }
 
 void LineCtrlPiont::Awake() {
-    if (marrow::Object* face = object().Find("niukou")) faceRender = face->Get<marrow::MeshRenderer>();
-    if (marrow::Object* knob = object().Find("knob")) knobRender = knob->Get<marrow::MeshRenderer>();
     anim = object().Get<marrow::Animator>();
     Messenger::AddListener(GameEvent::ON_STATE_EXIT_ANIM, Bind(this, &LineCtrlPiont::OnStateExitAnim));
+    if (!faceAnim) {
+        if (marrow::Object* face = object().Find("niukou")) faceAnim = face->Get<FaceAnim>();
+    }
     if (anim) {
         if (auto* receiver = anim->object().Get<AnimEventReciver_RopeRelease>()) receiver->lcp = this;
     }
-    ChangeMaterial();
 }
 
 void LineCtrlPiont::Start() {
@@ -79,7 +84,7 @@ void LineCtrlPiont::OnStateExitAnim(marrow::Animator* animator, const marrow::An
 
 void LineCtrlPiont::PlayDestoryEffect() {
     const glm::vec3 at =
-        (faceRender ? faceRender->transform().position() : transform().position()) + kOverEffectAbove;
+        (faceAnim ? faceAnim->transform().position() : transform().position()) + kOverEffectAbove;
     if (EffectMgr* effects = EffectMgr::Instance()) effects->PlayEffect(overEffectName, at);
 }
 
@@ -90,23 +95,21 @@ void LineCtrlPiont::SetNewPostion(glm::vec3 position) {
 
 void LineCtrlPiont::SetMaterials(std::shared_ptr<marrow::Material> idle, std::shared_ptr<marrow::Material> up,
                                  std::shared_ptr<marrow::Material> over) {
-    if (idle) idleMaterial = std::move(idle);
-    if (up) upMaterial = std::move(up);
-    if (over) overMaterial = std::move(over);
+    idleMaterial = std::move(idle);
+    upMaterial = std::move(up);
+    overMaterial = std::move(over);
     ChangeMaterial();
 }
 
-void LineCtrlPiont::SetKnobMaterial(std::shared_ptr<marrow::Material> material) {
-    if (knobRender && material) knobRender->SetMaterial(std::move(material));
-}
-
 void LineCtrlPiont::ChangeMaterial() {
-    if (!faceRender) return;
-    std::shared_ptr<marrow::Material> face = idleMaterial;
-    // The face changes only on a lift, a landing and the finish: it stays worried until it lands.
-    if ((state == State::Up || state == State::UpIdle) && upMaterial) face = upMaterial;
-    if (state == State::Destroy && overMaterial) face = overMaterial;
-    if (face) faceRender->SetMaterial(face);
+    if (!faceAnim) return;
+    if (state == State::Up || state == State::UpIdle) {
+        if (upMaterial) faceAnim->SetMaterial(upMaterial, animTime_up, gapTime_up, gapTimeAddRange_up);
+    } else if (state == State::Destroy) {
+        if (overMaterial) faceAnim->SetMaterial(overMaterial, 1, 1, 0);
+    } else if (idleMaterial) {
+        faceAnim->SetMaterial(idleMaterial, animTime_idle, gapTime_idle, gapTimeAddRange_idle);
+    }
 }
 
 void LineCtrlPiont::SetOverEffectName(int index) {

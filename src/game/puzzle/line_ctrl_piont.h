@@ -20,10 +20,10 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/type_info.h"
 #include "game/core/effect_id.h"
+#include "game/puzzle/face_anim.h"
 
 namespace marrow {
 class Animator;
-class MeshRenderer;
 struct AnimatorStateInfo;
 }  // namespace marrow
 
@@ -47,12 +47,17 @@ public:
     float downDist = 0.8f;
     float followSpeed = 5;      // units/s along Z after the finger
     float followSpeedAuto = 5;  // units/s along Z to the drop peg
+    // Face timings (s): one run of the face's sheet, the rest after it, and the most the rest may
+    // be drawn longer; at rest and while lifted.
+    float animTime_idle = 1.8f, gapTime_idle = 2, gapTimeAddRange_idle = 1;
+    float animTime_up = 0.5f, gapTime_up = 0.5f, gapTimeAddRange_up = 0.5f;
     EffectId overEffectName = EffectId::none;
-    // Faces: the child "niukou" shows one of these.
+    marrow::Ref<marrow::Animator> anim;  // on the rope end's own object
+    // The face: the knob "niukou" in the rope end skin's material. It shows idleMaterial at rest,
+    // upMaterial while lifted and overMaterial at the finish, and keeps what it shows where one of
+    // the last two is none.
+    marrow::Ref<FaceAnim> faceAnim;
     std::shared_ptr<marrow::Material> idleMaterial, upMaterial, overMaterial;
-    marrow::Ref<marrow::MeshRenderer> faceRender;
-    marrow::Ref<marrow::MeshRenderer> knobRender;  // the child "knob"
-    marrow::Ref<marrow::Animator> anim;            // on the rope end's own object
     marrow::Ref<Ped> originPed;
     marrow::Ref<Ped> targetPed;
     glm::vec3 touchPos{1, 1, 1};
@@ -66,9 +71,9 @@ public:
     void FollowPos(glm::vec3 position);
     void StartOver();
     void SetNewPostion(glm::vec3 position);
+    // Stores all three, none included, and shows the one of the state.
     void SetMaterials(std::shared_ptr<marrow::Material> idle, std::shared_ptr<marrow::Material> up,
                       std::shared_ptr<marrow::Material> over);
-    void SetKnobMaterial(std::shared_ptr<marrow::Material> material);
     void ChangeMaterial();
     void SetOverEffectName(int index);
     // The stars of the finish, a little above the face.

@@ -5,6 +5,7 @@
 #include "game/puzzle/anim_event_reciver_rope_release.h"
 #include "game/puzzle/battle_mgr.h"
 #include "game/puzzle/camera_mover.h"
+#include "game/puzzle/face_anim.h"
 #include "game/puzzle/game_touch_mgr.h"
 #include "game/puzzle/gen_level.h"
 #include "game/puzzle/item_mgr.h"
@@ -23,6 +24,7 @@ void RegisterPuzzleComponents() {
     marrow::Registry::Add<BattleMgr>();
     marrow::Registry::Add<Ped>();
     marrow::Registry::Add<LineCtrlPiont>();
+    marrow::Registry::Add<FaceAnim>();
     marrow::Registry::Add<AnimEventReciver_RopeRelease>();
     marrow::Registry::Add<RopeInfo>();
     marrow::Registry::Add<RopeRenderer>();

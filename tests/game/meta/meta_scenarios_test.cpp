@@ -20,6 +20,7 @@
 #include "game/data/record_mgr.h"
 #include "game/meta/map/map_mgr.h"
 #include "game/puzzle/battle_mgr.h"
+#include "game/puzzle/face_anim.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/puzzle/line_ctrl_piont.h"
 #include "tools/playtest/driver.h"
@@ -154,7 +155,7 @@ protected:
                 for (const auto& end : board->lineCtrls) {
                     bool any = false;
                     for (const auto& colour : skins.ctrlPiontMaterials[at].singleDressingData)
-                        any = any || wears(&end->knobRender->object(), colour.idleMaterial);
+                        any = any || wears(&end->faceAnim->object(), colour.idleMaterial);
                     if (!any) return false;
                 }
                 return !board->lineCtrls.empty();

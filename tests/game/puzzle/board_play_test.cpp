@@ -11,7 +11,9 @@
 
 #include "engine/host/device.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_resources.h"
 #include "engine/rope/rope_collider_component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
@@ -272,6 +274,41 @@ TEST(BoardPlay, EachRopeSharesItsPhaseWithItsKnobAndJointOnly) {
     board->ReleaseRope(0);
     EXPECT_FALSE(knobOf(*freed)->isActiveAndEnabled());
     EXPECT_TRUE(knobOf(*board->GetLineCtrlById(board->ropeInfos[1]->startPedIndex))->isActiveAndEnabled());
+}
+
+// The board dresses each rope end with its colour's idle material alone (no lifted or finished
+// one), so the knob keeps its look when lifted and when its rope is freed.
+TEST(BoardPlay, ARopeEndKeepsItsIdleLookWhenLiftedAndFreed) {
+    Play play;
+    play.Do("wait 0.1");
+    play.Do("level 3 0");
+    auto* board = marrow::Engine::Current().FindFirst<Morvane::BattleMgr>();
+    ASSERT_NE(board, nullptr);
+    const Json state = play.State();
+    int peg = 0;
+    while (state["pegs"][peg]["post"].is_null()) ++peg;
+    Morvane::LineCtrlPiont* end =
+        board->GetLineCtrlById(state["pegs"][peg]["post"].get<int>() - 1);  // posts from 1
+    ASSERT_NE(end, nullptr);
+    int rope = 0;
+    while (board->ropeInfos[static_cast<std::size_t>(rope)]->startPedIndex != end->startPedIndex) ++rope;
+    const auto& skins = Morvane::GameConfigMgr::Instance()->dressingConfig2.ctrlPiontMaterials;
+    const int equipped = Morvane::RecordMgr::Instance()->Record().Store().GetEquip(2);
+    const auto idle = marrow::RenderResources::Get().MaterialAt(
+        "materials/" + skins[static_cast<std::size_t>(equipped)]
+                           .singleDressingData[static_cast<std::size_t>(board->GetRopeMaterialIndex(rope))]
+                           .idleMaterial);
+    auto* knob = end->object().Find("niukou")->Get<marrow::MeshRenderer>();
+    EXPECT_EQ(knob->sharedMaterial, idle) << "resting";
+    const Json& at = state["pegs"][peg]["screen"];
+    play.Do("press " + std::to_string(at[0].get<int>()) + " " + std::to_string(at[1].get<int>()));
+    play.Do("release");
+    play.Do("wait 0.5");
+    EXPECT_EQ(end->state, Morvane::LineCtrlPiont::State::UpIdle);
+    EXPECT_EQ(knob->sharedMaterial, idle) << "lifted";
+    board->ReleaseRope(rope);
+    EXPECT_EQ(end->state, Morvane::LineCtrlPiont::State::Destroy);
+    EXPECT_EQ(knob->sharedMaterial, idle) << "freed";
 }
 
 // The items as a player uses them: one of each owned, taken by a tap on the item bar.

@@ -5,6 +5,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/puzzle/face_anim.h"
 #include "game/puzzle/ped.h"
 #include "support/test_engine.h"
 
@@ -78,7 +79,9 @@ TEST(LineCtrlPiont, TheFaceStaysWorriedFromTheLiftToTheLanding) {
         pegs[i]->SetLocalPosZ(static_cast<float>(i) * 0.38f);
     }
     marrow::Object& object = scene.CreateObject("RopeEnd");
-    auto& face = object.CreateChild("niukou").Add<marrow::MeshRenderer>();
+    marrow::Object& knob = object.CreateChild("niukou");
+    auto& face = knob.Add<marrow::MeshRenderer>();
+    knob.Add<FaceAnim>();
     auto calm = std::make_shared<marrow::Material>("Marrow/Lit");
     auto worried = std::make_shared<marrow::Material>("Marrow/Lit");
     LineCtrlPiont& end = object.Add<LineCtrlPiont>();
