@@ -82,9 +82,14 @@ void BattleMgr::FindSceneParts() {
         }
     }
     jointStartPeds.clear();
+    startPeds.clear();
     if (marrow::Object* posts = self.Find("Posts")) {
         for (const auto& child : posts->children()) {
-            if (child->Get<JointSystemUpPoint>() != nullptr) jointStartPeds.emplace_back(child.get());
+            if (child->Get<JointSystemUpPoint>() != nullptr) {
+                jointStartPeds.emplace_back(child.get());
+            } else {
+                startPeds.emplace_back(child.get());
+            }
         }
     }
 }
@@ -157,6 +162,12 @@ void BattleMgr::ResetLevel() {
     const float half = FollowHalfRange(static_cast<int>(endPeds.size()));
     limitMoveZ = {-half, half};
 
+    for (const auto& post : startPeds) {
+        if (post) post->SetActive(false);
+    }
+    for (const auto& post : jointStartPeds) {
+        if (post) post->SetActive(true);
+    }
     if (stick) stick->SetActive(true);
     startPedsNow.clear();
     for (std::size_t k = 0; k < jointStartPeds.size(); ++k) {
@@ -192,7 +203,7 @@ void BattleMgr::ResetLevel() {
             joint->SetOverEffectName(GetRopeMaterialIndex(index));
             joint->ChangeState(0);
         }
-        PinRope(index, *start, end->object(), phase);
+        CheckBluePrint(index, *start, end->object(), phase);
     }
 
     ResetLineCtrlMaterial();
@@ -305,30 +316,43 @@ marrow::RopeComponent* BattleMgr::GetRope(int index) {
     rope.thicknessScale = 1;
     rope.normalizeV = false;
     rope.uvAnchor = 0;
-    if (config != nullptr) {
-        const auto& skins = config->dressingConfig2.ropeMaterials;
-        const int equip = RecordMgr::Instance()->Record().Store().GetEquip(0);
-        if (equip >= 0 && equip < static_cast<int>(skins.size()))
-            rope.uvScale = {skins[static_cast<std::size_t>(equip)].uvScaleX,
-                            skins[static_cast<std::size_t>(equip)].uvScaleY};
-    }
+    const auto [uvX, uvY] = GetRopeUVScale();
+    rope.uvScale = {uvX, uvY};
     if (static_cast<int>(ropes.size()) <= index) ropes.resize(static_cast<std::size_t>(index) + 1);
     ropes[static_cast<std::size_t>(index)] = &rope;
     return &rope;
 }
 
-void BattleMgr::PinRope(int index, marrow::Object& start, marrow::Object& end, int phase) {
+void BattleMgr::CheckBluePrint(int index, marrow::Object& start, marrow::Object& end, int phase) {
     marrow::RopeComponent* rope = ropes[static_cast<std::size_t>(index)].get();
-    marrow::RopeBlueprint& blueprint = blueprints[static_cast<std::size_t>(index)];
+    // A level whose blueprints are not ready has none to give: the routine makes a fresh one.
+    const marrow::RopeBlueprint& stored = blueprints[static_cast<std::size_t>(index)];
+    rope->SetPhase(phase);
+    if (stored.generated()) rope->SetBlueprint(stored);
+    ResetRope(rope, start, end, phase);
+}
+
+void BattleMgr::ResetRope(marrow::RopeComponent* rope, marrow::Object& start, marrow::Object& end,
+                          int phase) {
+    StartRoutine(ResetBluePrint(rope, &start, &end, phase, !blueprintsReady));
+}
+
+marrow::Routine BattleMgr::ResetBluePrint(marrow::Ref<marrow::RopeComponent> rope,
+                                          marrow::Ref<marrow::Object> start, marrow::Ref<marrow::Object> end,
+                                          int phase, bool fresh) {
+    co_await marrow::NextFrame();
+    // A later set-up has destroyed the rope or what it hangs between: nothing left to do.
+    if (!rope || !start || !end) co_return;
     // A stored blueprint was tied with its post end in the joint itself (the level tool pins it
     // there): pinned anywhere else it would no longer hold the tangle it stores, and a level could
     // free a rope its moves never freed. Only a rope made here hangs to the side.
-    const glm::vec3 offset = blueprintsReady ? glm::vec3(0) : PostPinOffset(start);
-    if (!blueprintsReady) {
+    const glm::vec3 offset = fresh ? PostPinOffset(*start) : glm::vec3(0);
+    marrow::RopeBlueprint blueprint = rope->blueprint();
+    if (fresh) {
         marrow::LogInfo(" BattleMgr ResetBluePrint : {} isBlueprintsReady : false ", rope->object().name());
         BlackBoard::IsNewBluePrint = true;
-        const glm::vec3 s = rope->transform().InverseTransformPoint(start.transform().position());
-        const glm::vec3 e = rope->transform().InverseTransformPoint(end.transform().position());
+        const glm::vec3 s = rope->transform().InverseTransformPoint(start->transform().position());
+        const glm::vec3 e = rope->transform().InverseTransformPoint(end->transform().position());
         const glm::vec3 dir = glm::normalize(e - s);
         blueprint = marrow::RopeBlueprint();
         blueprint.pooledParticles = kFreshPool;
@@ -345,13 +369,24 @@ void BattleMgr::PinRope(int index, marrow::Object& start, marrow::Object& end, i
         blueprint.Generate();
     }
     blueprint.SetPhase(phase);
-    // Blueprint, phase and both pins in the same frame: the rope never takes a step unpinned.
     rope->SetPhase(phase);
     rope->SetBlueprint(blueprint);
     rope->ClearPins();
-    rope->PinTo(rope->FirstParticle(), end);
-    rope->PinTo(blueprint.count() - 1, start, glm::inverse(start.transform().rotation()) * offset);
+    rope->PinTo(rope->FirstParticle(), *end);
+    rope->PinTo(blueprint.count() - 1, *start, glm::inverse(start->transform().rotation()) * offset);
+    // Back to the blueprint's shape and at rest, whatever the frame before did to the particles.
     rope->ResetParticles();
+}
+
+std::pair<float, float> BattleMgr::GetRopeUVScale() const {
+    const GameConfigMgr* config = GameConfigMgr::Instance();
+    RecordMgr* record = RecordMgr::Instance();
+    if (config == nullptr || record == nullptr) return {1, 1};
+    const auto& skins = config->dressingConfig2.ropeMaterials;
+    const int equip = record->Record().Store().GetEquip(0);
+    if (equip < 0 || equip >= static_cast<int>(skins.size())) return {1, 1};
+    const auto& skin = skins[static_cast<std::size_t>(equip)];
+    return {skin.uvScaleX, skin.uvScaleY};
 }
 
 void BattleMgr::GetEndPeds() {

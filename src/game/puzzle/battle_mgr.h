@@ -3,8 +3,9 @@
 // On "ResetLevelBattle" it builds the level from its data: pegs laid out along world Z (0-4 shown),
 // the jointed start posts that the level's ropes hang from, one rope end per rope on its peg, and one
 // rope per rope, pinned by its first particle to its rope end and by its last to its post, from the
-// level's stored blueprint (or a fresh two-point one). Everything is pinned in the frame it is made,
-// so no rope moves before it is held.
+// level's stored blueprint (or a fresh two-point one). The pins follow a frame later, with the
+// particles set back to the blueprint's shape at rest, so whatever the rope did in that one frame
+// unpinned is undone before anyone can see or judge it.
 //
 // After every landing the touch handler asks for the judge three times; the judge reads the
 // simulated particles and releases every rope that is free (untangle_judge.h). A released rope is
@@ -57,6 +58,7 @@ public:
 
     std::vector<marrow::Ref<marrow::ParticleSystem>> succVfxs;  // "Confetti": played at a win
     std::vector<marrow::Ref<Ped>> endPeds;                      // row order; index = peg index
+    std::vector<marrow::Ref<marrow::Object>> startPeds;         // plain posts, hidden at set-up
     std::vector<marrow::Ref<marrow::Object>> jointStartPeds;    // the jointed posts
     std::vector<marrow::Ref<marrow::Object>> startPedsNow;      // their "UpPoint" children
     std::vector<marrow::Ref<marrow::RopeComponent>> ropes;      // index = rope index
@@ -84,6 +86,11 @@ public:
     marrow::RopeComponent* GetRope(int index);
     int GetRopeMaterialIndex(int index) const;
     std::shared_ptr<marrow::Material> GetRopeMaterial(int index) const;
+    std::pair<float, float> GetRopeUVScale() const;  // of the equipped rope skin
+    // Gives rope `index` its stored blueprint and, a frame later, pins it between `start` (its
+    // post's "UpPoint") and `end` (its rope end) with the collision phase (ResetBluePrint).
+    void CheckBluePrint(int index, marrow::Object& start, marrow::Object& end, int phase);
+    void ResetRope(marrow::RopeComponent* rope, marrow::Object& start, marrow::Object& end, int phase);
     void OnChangeDress();
     void ChangeRopeMat(int indexRope, int indexMat);
     void GetEndPeds();
@@ -94,6 +101,8 @@ public:
     void OnStepOver(bool isNew);
     void CheckRopeOk();
     std::vector<int> GetRopeOkList() const;
+    // The rope's active particles in particle order (from the rope end), seen from above (Y = 0).
+    std::vector<glm::vec3> GetRopeSimpleXPosListInXZ(const marrow::RopeComponent& rope) const;
     void ReleaseRopeByIndexList(std::vector<int> list);
     void ReleaseRope(int ropeIndex);
     bool IsAllRopeReleased() const;
@@ -142,7 +151,10 @@ private:
     void FindSceneParts();
     // Takes back the last move of the log: its rope end moves back from its target peg to its origin.
     void UndoLast(std::vector<Step>& log);
-    void PinRope(int index, marrow::Object& start, marrow::Object& end, int phase);
+    // A frame after set-up: a fresh two-point blueprint when `fresh` (the level's are not ready, or
+    // a replay), then both pins and the particles reset to the blueprint, at rest.
+    marrow::Routine ResetBluePrint(marrow::Ref<marrow::RopeComponent> rope, marrow::Ref<marrow::Object> start,
+                                   marrow::Ref<marrow::Object> end, int phase, bool fresh);
     void ResetBgMaterial();
     void ResetStartPointMaterial();
     void ResetRopeMaterial();
@@ -152,6 +164,8 @@ private:
     void WinNormal();
     void WinChallenge();
     void FailChallenge();
+    // The end of a challenge, won or lost: the map's music again.
+    void OnChallengeEnd();
     void SettleStars();
     void CheckNewChallengeLevel();
     void Listen(bool add);

@@ -99,8 +99,15 @@ void BattleMgr::UpdateUIStep() {
 
 // ---- The judge ----
 
+std::vector<glm::vec3> BattleMgr::GetRopeSimpleXPosListInXZ(const marrow::RopeComponent& rope) const {
+    std::vector<glm::vec3> list(rope.Positions().begin(), rope.Positions().end());
+    for (glm::vec3& p : list) p.y = 0;
+    return list;
+}
+
 std::vector<int> BattleMgr::GetRopeOkList() const {
     std::vector<JudgedRope> judged(ropes.size());
+    std::vector<std::vector<glm::vec3>> seen(ropes.size());
     for (std::size_t r = 0; r < ropes.size(); ++r) {
         JudgedRope& j = judged[r];
         const RopeInfo* info = r < ropeInfos.size() ? ropeInfos[r].get() : nullptr;
@@ -109,7 +116,8 @@ std::vector<int> BattleMgr::GetRopeOkList() const {
         const LineCtrlPiont* end = GetLineCtrlById(info->startPedIndex);
         j.endPeg = end != nullptr ? PedIndex(end->originPed.get()) : 0;
         j.startPost = info->startPedIndex;
-        j.points = ropes[r]->Positions();
+        seen[r] = GetRopeSimpleXPosListInXZ(*ropes[r]);
+        j.points = seen[r];
         j.name = ropes[r]->object().name();
     }
     return Morvane::GetRopeOkList(judged);
@@ -268,6 +276,10 @@ void BattleMgr::WinChallenge() {
         info.bestStep = BestOf(info.bestStep, BlackBoard::MaxStep - BlackBoard::StepLeft);
     }
     record->Save();
+    OnChallengeEnd();
+}
+
+void BattleMgr::OnChallengeEnd() {
     if (AudioMgr* audio = AudioMgr::Instance())
         audio->PlayMusic(RandomUtil::RandomInt(0, 1) == 0 ? "Main" : "Main1");
 }
@@ -283,8 +295,7 @@ void BattleMgr::FailChallenge() {
         record->Record().Challenge().GetChallengeInfo(level->levelIndex).SetFinish(false);
         record->Save();
     }
-    if (AudioMgr* audio = AudioMgr::Instance())
-        audio->PlayMusic(RandomUtil::RandomInt(0, 1) == 0 ? "Main" : "Main1");
+    OnChallengeEnd();
 }
 
 void BattleMgr::CheckNewChallengeLevel() {

@@ -54,7 +54,6 @@ void GameTouchMgr::Start() {
 
 void GameTouchMgr::ResetState() {
     StopAllRoutines();
-    judging_ = false;
     currentUpPoint.reset();
     isTouched = longPressTriggered = false;
     pedAutoStart.reset();

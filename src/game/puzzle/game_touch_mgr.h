@@ -58,7 +58,6 @@ protected:
 
 private:
     marrow::Routine CheckRopeOkLater();
-    bool judging_ = false;
 };
 
 }  // namespace Morvane

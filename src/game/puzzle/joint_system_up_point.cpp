@@ -38,12 +38,14 @@ void JointSystemUpPoint::ChangeState(int value) {
     Show(upRopeIdleMeshRender2, state == 0);
     if (upRopeOver) upRopeOver->SetActive(state == 1);
     if (state == 1) timerStart = static_cast<float>(marrow::Time::time());
-    if (state == 2) {
-        const glm::vec3 at = (upRopeOver ? upRopeOver->transform().position() : transform().position()) +
-                             glm::vec3(0, 0.25f, 0);
-        if (EffectMgr* effects = EffectMgr::Instance()) effects->PlayEffect(overEffectName, at);
-    }
+    if (state == 2) PlayDestoryEffect();
     if (state == 0 && animUpRopeOver) animUpRopeOver->transform().SetLocalEulerAngles(glm::vec3(0));
+}
+
+void JointSystemUpPoint::PlayDestoryEffect() {
+    const glm::vec3 at =
+        (upRopeOver ? upRopeOver->transform().position() : transform().position()) + glm::vec3(0, 0.25f, 0);
+    if (EffectMgr* effects = EffectMgr::Instance()) effects->PlayEffect(overEffectName, at);
 }
 
 void JointSystemUpPoint::ChangeMaterial(const std::shared_ptr<marrow::Material>& material) {

@@ -1,5 +1,6 @@
 // The joint on top of a start post, where a rope hangs from the bar. It rests (0), spins while its
-// released rope is drawn in (1), and bursts when the spin or the rope is done (2).
+// released rope is drawn in (1), and bursts when the spin or the rope is done (2). At rest it shows
+// the joint and the cord wound about it ("UpPoint/cord"), both in its rope's material.
 #pragma once
 
 #include <memory>
@@ -35,6 +36,8 @@ public:
     void ChangeState(int value);
     void ChangeMaterial(const std::shared_ptr<marrow::Material>& material);
     void SetOverEffectName(int index);
+    // The burst of the rope's colour, a little above the spinner.
+    void PlayDestoryEffect();
 
 protected:
     void Awake() override;

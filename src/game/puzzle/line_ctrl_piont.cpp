@@ -147,6 +147,10 @@ void LineCtrlPiont::StartDown(Ped* target) {
     }
 }
 
+void LineCtrlPiont::SetOriginPed(Ped* ped) {
+    originPed = ped;
+}
+
 void LineCtrlPiont::StartBackDown() {
     if (state != State::UpIdle && state != State::Follow) return;
     targetPed = originPed;

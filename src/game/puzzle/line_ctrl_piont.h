@@ -68,6 +68,8 @@ public:
     void StartUp(Ped* origin);
     void StartDown(Ped* target);
     void StartBackDown();
+    void SetStartPedIndex(int index) { startPedIndex = index; }
+    void SetOriginPed(Ped* ped);
     void FollowPos(glm::vec3 position);
     void StartOver();
     void SetNewPostion(glm::vec3 position);

@@ -12,7 +12,7 @@ void RopeInfo::Update() {
     if (rope && rope->loaded()) {
         const float length = rope->RestLength();
         if (length > kGoneLength) {
-            marrow::RopeLengthCursor cursor = rope->cursor();
+            if (!cursor.attached()) cursor = rope->cursor();
             cursor.speed = speed;
             cursor.MoveToward(0, marrow::Time::deltaTime());
             if (cursor.RestLength() > kGoneLength) return;

@@ -22,13 +22,18 @@ public:
     State state = State::Inited;
     int startPedIndex = 0;
     marrow::Ref<marrow::RopeComponent> rope;  // not owned; none once gone
-    float speed = 4;                          // units of rest length a second
+    // The rope's length cursor at its first particle; taken again once the rope is in its solver.
+    marrow::RopeLengthCursor cursor;
+    float speed = 4;  // units of rest length a second
 
     void SetStartPedIndex(int index) {
         state = State::Inited;
         startPedIndex = index;
     }
-    void SetRope(marrow::RopeComponent* value) { rope = value; }
+    void SetRope(marrow::RopeComponent* value) {
+        rope = value;
+        cursor = value != nullptr ? value->cursor() : marrow::RopeLengthCursor();
+    }
     void ReleaseRope() { state = State::Releasing; }
     bool IsOver() const { return state != State::Inited; }
 

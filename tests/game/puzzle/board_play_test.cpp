@@ -25,6 +25,7 @@
 #include "game/data/level_data.h"
 #include "game/data/record_mgr.h"
 #include "game/puzzle/battle_mgr.h"
+#include "game/puzzle/joint_system_up_point.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/puzzle/line_ctrl_piont.h"
 #include "game/puzzle/rope_info.h"
@@ -309,6 +310,30 @@ TEST(BoardPlay, ARopeEndKeepsItsIdleLookWhenLiftedAndFreed) {
     board->ReleaseRope(rope);
     EXPECT_EQ(end->state, Morvane::LineCtrlPiont::State::Destroy);
     EXPECT_EQ(knob->sharedMaterial, idle) << "freed";
+}
+
+// A resting joint shows itself and the cord wound about it, both in its rope's material; once its
+// rope is freed they give way to the spinner.
+TEST(BoardPlay, AJointWearsItsRopeUntilTheRopeIsFreed) {
+    Play play;
+    play.Do("wait 0.1");
+    play.Do("level 3 0");
+    auto* board = marrow::Engine::Current().FindFirst<Morvane::BattleMgr>();
+    ASSERT_NE(board, nullptr);
+    const int post = board->ropeInfos[0]->startPedIndex;
+    auto* joint =
+        board->startPedsNow[static_cast<std::size_t>(post)]->parent()->Get<Morvane::JointSystemUpPoint>();
+    ASSERT_NE(joint, nullptr);
+    ASSERT_TRUE(joint->upRopeIdleMeshRender1);
+    ASSERT_TRUE(joint->upRopeIdleMeshRender2);
+    for (auto* idle : {joint->upRopeIdleMeshRender1.get(), joint->upRopeIdleMeshRender2.get()}) {
+        EXPECT_TRUE(idle->object().activeInHierarchy());
+        EXPECT_EQ(idle->sharedMaterial, board->GetRopeMaterial(0));
+    }
+    board->ReleaseRopeByIndexList({0});
+    EXPECT_EQ(joint->state, 1);
+    EXPECT_FALSE(joint->upRopeIdleMeshRender2->object().activeInHierarchy());
+    EXPECT_TRUE(joint->upRopeOver->activeInHierarchy());
 }
 
 // The items as a player uses them: one of each owned, taken by a tap on the item bar.
