@@ -16,11 +16,13 @@ void CameraMover::Describe(marrow::Describer<CameraMover>& d) {
 void CameraMover::Awake() {
     Messenger::AddListener(GameEvent::SWITCH_CAMERA, Bind(this, &CameraMover::SwitchCamera));
     cameraNow = object().Get<marrow::Camera>();
-    // The store's poses frame the whole board (Store1) or the post bar (Store3) between the store's
-    // title row and its panel.
+    // Store1 frames the whole board, from the base to the bar, between the dress store's title row
+    // and its panel (190 to 569 of 1280 pixels, the gap being 150 to 585): the store's panel covers
+    // the lower half of the screen, so the board stands higher and smaller than the other poses
+    // would show it (docs/board.md). Store3 shows the post bar above the panel.
     cameraDatas = {
         {CameraId::Main, {{5.54f, 7.6f, 0}, 2.54f}},  {CameraId::Store1, {{8.32f, 7.6f, 0}, 4.98f}},
-        {CameraId::Store2, {{7.3f, 7.98f, 0}, 2.0f}}, {CameraId::Store3, {{5.43f, 7.6f, 0}, 2.0f}},
+        {CameraId::Store2, {{7.3f, 7.98f, 0}, 2.0f}}, {CameraId::Store3, {{5.9f, 7.6f, 0}, 2.54f}},
         {CameraId::Main2, {{5.54f, 7.6f, 0}, 2.66f}},
     };
 }

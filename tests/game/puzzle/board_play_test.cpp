@@ -336,6 +336,41 @@ TEST(BoardPlay, AJointWearsItsRopeUntilTheRopeIsFreed) {
     EXPECT_TRUE(joint->upRopeOver->activeInHierarchy());
 }
 
+// The dress store's poses: the rope, background and rope end tabs (Store1) show the whole board,
+// bar to pegs, between the store's title row and its tabs; the post tab (Store3) shows the bar there.
+TEST(BoardPlay, TheStorePosesShowTheBoardBetweenTitleAndPanel) {
+    Play play;
+    play.Do("wait 4");
+    play.Do("open Store");
+    play.Do("wait 1");
+    auto bounds = [&](const Json& state) {
+        int title = 0, panel = kScreenHeight;
+        for (const Json& c : state["controls"]) {
+            const std::string path = c["path"];
+            const int y = c["screen"][1], h = c["size"][1];
+            if (path.ends_with("btnClose")) title = y + h / 2;
+            if (path.find("btnDressMode") != std::string::npos) panel = std::min(panel, y - h / 2);
+        }
+        return std::pair{title, panel};
+    };
+    auto barY = [] {
+        auto* board = marrow::Engine::Current().FindFirst<Morvane::BattleMgr>();
+        const glm::vec3 s = marrow::Camera::main()->WorldToScreenPoint(board->stick->transform().position());
+        return kScreenHeight - static_cast<int>(s.y);
+    };
+    Json state = play.State();
+    auto [title, panel] = bounds(state);
+    ASSERT_LT(title, panel);
+    EXPECT_GT(barY(), title) << "Store1";
+    for (const Json& peg : state["pegs"]) EXPECT_LT(peg["screen"][1].get<int>(), panel) << "Store1";
+    play.Do("tap btnDressMode4");
+    play.Do("wait 1");
+    state = play.State();
+    std::tie(title, panel) = bounds(state);
+    EXPECT_GT(barY(), title) << "Store3";
+    EXPECT_LT(barY(), panel) << "Store3";
+}
+
 // The items as a player uses them: one of each owned, taken by a tap on the item bar.
 struct ItemPlay : Play {
     ItemPlay() {
