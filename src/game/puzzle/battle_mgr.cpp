@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/rope/rope_collider_component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
@@ -154,6 +155,8 @@ void BattleMgr::ResetLevel() {
     for (std::size_t i = 0; i < endPeds.size(); ++i) {
         Ped* ped = endPeds[i].get();
         ped->SetLineCtrlPiont(nullptr);
+        // A peg is drawn by its base ("dizuo") alone.
+        if (auto* own = ped->object().Get<marrow::MeshRenderer>()) own->SetEnabled(false);
         ped->timeStart = 0;
         ped->SetHide(static_cast<int>(i) >= kShownPegs);
         ped->SetLocalPosZ(PegStartZ(static_cast<int>(i)));
@@ -172,7 +175,11 @@ void BattleMgr::ResetLevel() {
     startPedsNow.clear();
     for (std::size_t k = 0; k < jointStartPeds.size(); ++k) {
         marrow::Object* post = jointStartPeds[k].get();
-        startPedsNow.emplace_back(post->Find("UpPoint"));
+        marrow::Object* upPoint = post->Find("UpPoint");
+        startPedsNow.emplace_back(upPoint);
+        // The joint shows the post's top; the UpPoint itself draws nothing.
+        if (auto* own = upPoint != nullptr ? upPoint->Get<marrow::MeshRenderer>() : nullptr)
+            own->SetEnabled(false);
         const bool used =
             std::find(initStarts.begin(), initStarts.end(), static_cast<int>(k) + 1) != initStarts.end();
         post->SetActive(used);
