@@ -13,7 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_scaler.h"
 #include "engine/canvas/input_field.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/ui_system.h"
+#include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "engine/stage/stage.h"
@@ -77,6 +82,7 @@ protected:
         stage_.reset();
         engine_.reset();
         GameStatics::ResetAll();
+        marrow::Screen::SetSize(720, 1280);
         engine_ = std::make_unique<marrow::Engine>(clock, 1u, marrow::Assets::Default());
         stage_ = std::make_unique<marrow::Stage>(*engine_);  // the sprites of the UI templates
         // The host's handlers, reached through the Java bridge (none here: every call answers empty).
@@ -88,10 +94,14 @@ protected:
         root.SetActive(true);
     }
 
-    // The manager as a scene carries it: on its own object, with the UI template set before it wakes.
+    // The manager as the first scene carries it: on its own canvas, above every page, with the UI
+    // template set before it wakes.
     RealNameMgr& MakeManager(bool withUi = true) {
         marrow::Object& holder = engine_->activeScene().CreateObject("RealNameMgr");
         holder.SetActive(false);
+        holder.Add<marrow::RectTransform>();
+        holder.Add<marrow::Canvas>().sortingOrder = 4000;
+        holder.Add<marrow::CanvasScaler>().matchWidthOrHeight = 0.5f;
         RealNameMgr& mgr = holder.Add<RealNameMgr>();
         if (withUi) mgr.uiTemplate = &engine_->assets().GetTemplate("ui/real_name");
         holder.SetActive(true);
@@ -117,6 +127,24 @@ protected:
         engine_->input().text = text;
         Frame();
         field.DeactivateInputField();
+    }
+
+    // A press and a release at the control's place on the screen, as a finger does it; false when a
+    // press there would not reach it (hidden, covered or not interactable).
+    bool Tap(const marrow::Component& control) {
+        Frame();  // the screen as it stands now, laid out and published
+        for (const marrow::UiControl& listed : marrow::UiSystem::Get().ListControls()) {
+            if (listed.object.get() != &control.object()) continue;
+            marrow::Input& in = engine_->input();
+            in.pointer = {listed.screen.x, marrow::UiSystem::Get().screenSize().y - listed.screen.y};
+            in.pointerPressed = in.pointerHeld = true;
+            Frame();
+            in.pointerReleased = true;
+            in.pointerHeld = false;
+            Frame();
+            return true;
+        }
+        return false;
     }
 
     Record::Account& Account() { return RecordMgr::Instance()->Record().Account(); }

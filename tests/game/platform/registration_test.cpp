@@ -31,7 +31,7 @@ protected:
         UI::RealNameRegister& form = Form(mgr);
         Type(*form.inputName, name);
         Type(*form.inputID, id);
-        form.btnOk->onClick.Invoke();
+        ASSERT_TRUE(Tap(*form.btnOk));
     }
     static std::string Shown(const marrow::Ref<marrow::Label>& label) { return label->text; }
 };
@@ -184,16 +184,16 @@ TEST_F(RegistrationTest, TheRegisterPaneOffersBackOrExitByTheRoadThatOpenedIt) {
     mgr.OpenPage(RealNameUIPageId::Register);
     EXPECT_TRUE(form.btnNo->object().activeSelf());
     EXPECT_FALSE(form.btnBack->object().activeSelf());
-    form.btnNo->onClick.Invoke();
+    ASSERT_TRUE(Tap(*form.btnNo));
     EXPECT_EQ(exits(), 1);
 
     mgr.isAdult = false;
     mgr.CheckPlayTimeOver();  // Thursday morning: stopped, the road becomes "change"
-    mgr.uiScript->btnTimeLimitOk->onClick.Invoke();
+    ASSERT_TRUE(Tap(*mgr.uiScript->btnTimeLimitOk));
     EXPECT_EQ(mgr.uiScript->shownPane(), RealNameUIPageId::Register);
     EXPECT_TRUE(form.btnBack->object().activeSelf());
     EXPECT_FALSE(form.btnNo->object().activeSelf());
-    form.btnBack->onClick.Invoke();
+    ASSERT_TRUE(Tap(*form.btnBack));
     EXPECT_EQ(mgr.uiScript->shownPane(), RealNameUIPageId::Info);
 }
 
@@ -217,7 +217,9 @@ TEST_F(RegistrationTest, InvalidInputShowsItsWarningsAndSendsNothing) {
         // A request shows the spinner; invalid input sends none.
         EXPECT_EQ(Waiting(mgr).activeSelf(), !c.nameWarning && !c.idWarning);
     }
-    // Showing the pane again clears what was typed and the warnings.
+    // Showing the pane again clears what was typed and the warnings (once the spinner, which takes
+    // every press while it shows, has gone).
+    mgr.CloseWaitingPage();
     TypeAndSend(mgr, "", "");
     mgr.OpenPage(RealNameUIPageId::Register);
     EXPECT_FALSE(form.tipName->activeSelf());
