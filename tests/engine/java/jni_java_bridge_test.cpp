@@ -151,8 +151,7 @@ TEST_F(JniJavaBridgeTest, StaticFields) {
     EXPECT_EQ(java->Call<std::string>(shared, "name"), "shared");
 
     // The host's current activity, as the game reaches it for instance calls.
-    const JavaObject activity =
-        java->GetStatic<JavaObject>("marrow.bridge.GamePlayer", "currentActivity");
+    const JavaObject activity = java->GetStatic<JavaObject>("marrow.bridge.GamePlayer", "currentActivity");
     java->Call(activity, "OpenPage", "privacy");
     EXPECT_EQ(testing::TakeHostCalls(), "com.morvane.ads_api.MainActivity.OpenPage(\"privacy\")");
 }
