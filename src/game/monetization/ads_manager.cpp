@@ -1,9 +1,9 @@
 #include "game/monetization/ads_manager.h"
 
 #include "game/core/statics.h"
+#include "game/monetization/ads_dummy_handler.h"
+#include "game/monetization/ads_google_play_handler.h"
 #include "game/monetization/ads_ondri_handler.h"
-#include "game/platform/ads_dummy_handler.h"
-#include "game/platform/ads_google_play_handler.h"
 #include "game/platform/app_manager.h"
 #include "game/platform/handler_instance.h"
 

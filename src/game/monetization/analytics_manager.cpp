@@ -1,9 +1,9 @@
 #include "game/monetization/analytics_manager.h"
 
 #include "game/core/statics.h"
+#include "game/monetization/analytics_dummy_handler.h"
+#include "game/monetization/analytics_google_play_handler.h"
 #include "game/monetization/analytics_ondri_handler.h"
-#include "game/platform/analytics_dummy_handler.h"
-#include "game/platform/analytics_google_play_handler.h"
 #include "game/platform/app_manager.h"
 #include "game/platform/handler_instance.h"
 

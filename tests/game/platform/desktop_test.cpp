@@ -8,10 +8,10 @@
 #include "engine/canvas/ui_assets.h"
 #include "engine/canvas/ui_system.h"
 #include "game/monetization/ad_fixture.h"
+#include "game/monetization/ads_dummy_controller.h"
+#include "game/monetization/ads_dummy_handler.h"
+#include "game/monetization/ads_full_screen_video_tip_controller.h"
 #include "game/monetization/iap_mgr.h"
-#include "game/platform/ads_dummy_controller.h"
-#include "game/platform/ads_dummy_handler.h"
-#include "game/platform/ads_full_screen_video_tip_controller.h"
 #include "game/platform/app_manager.h"
 #include "support/box_font.h"
 

@@ -21,7 +21,7 @@
 #include "game/data/game_config_mgr.h"
 #include "game/data/item_type.h"
 #include "game/data/record_mgr.h"
-#include "game/platform/ads_dummy_controller.h"
+#include "game/monetization/ads_dummy_controller.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/ui/ui_event.h"
 #include "game/ui/ui_mgr.h"

@@ -1,4 +1,4 @@
-#include "game/platform/analytics_dummy_handler.h"
+#include "game/monetization/analytics_dummy_handler.h"
 
 #include <fmt/format.h>
 

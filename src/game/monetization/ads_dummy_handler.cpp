@@ -1,9 +1,9 @@
-#include "game/platform/ads_dummy_handler.h"
+#include "game/monetization/ads_dummy_handler.h"
 
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "game/core/random_util.h"
-#include "game/platform/ads_dummy_controller.h"
+#include "game/monetization/ads_dummy_controller.h"
 #include "game/platform/android_handler.h"
 #include "game/platform/handler_instance.h"
 

@@ -1,4 +1,4 @@
-#include "game/platform/ads_full_screen_video_tip_controller.h"
+#include "game/monetization/ads_full_screen_video_tip_controller.h"
 
 #include "engine/scene/engine.h"
 

@@ -1,4 +1,4 @@
-#include "game/platform/ads_google_play_handler.h"
+#include "game/monetization/ads_google_play_handler.h"
 
 #include "engine/java/java_bridge.h"
 #include "engine/scene/log.h"

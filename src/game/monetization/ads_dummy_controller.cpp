@@ -1,4 +1,4 @@
-#include "game/platform/ads_dummy_controller.h"
+#include "game/monetization/ads_dummy_controller.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
-#include "game/platform/ads_dummy_handler.h"
+#include "game/monetization/ads_dummy_handler.h"
 
 namespace Morvane::Tools {
 
