@@ -13,7 +13,7 @@
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
-#include "game/platform/real_name_mgr.h"
+#include "game/platform/real_name/real_name_mgr.h"
 #include "game/puzzle/level_mgr.h"
 #include "game/ui/loc.h"
 #include "game/ui/page_util.h"

@@ -4,7 +4,7 @@
 #include "game/monetization/analytics_util.h"
 #include "game/monetization/iap_mgr.h"
 #include "game/platform/app_manager.h"
-#include "game/platform/real_name_mgr.h"
+#include "game/platform/real_name/real_name_mgr.h"
 #include "game/ui/page_util.h"
 
 namespace Morvane::UI {

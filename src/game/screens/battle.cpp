@@ -9,7 +9,7 @@
 #include "game/core/time_util.h"
 #include "game/data/black_board.h"
 #include "game/data/record_mgr.h"
-#include "game/platform/real_name_mgr.h"
+#include "game/platform/real_name/real_name_mgr.h"
 #include "game/puzzle/guide/guide_mgr.h"
 #include "game/screens/level_now.h"
 #include "game/ui/loc_text.h"

@@ -3,7 +3,7 @@
 #include "game/data/black_board.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
-#include "game/platform/real_name_mgr.h"
+#include "game/platform/real_name/real_name_mgr.h"
 
 namespace Morvane::UI {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/localization/localization.h"
-#include "game/platform/age_tip.h"
+#include "game/platform/real_name/age_tip.h"
 #include "game/ui/ui_mgr.h"
 #include "real_name_fixture.h"
 

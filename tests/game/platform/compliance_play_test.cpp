@@ -14,8 +14,8 @@
 #include "engine/scene/log.h"
 #include "game/data/my_io_helper.h"
 #include "game/platform/app_manager.h"
-#include "game/platform/real_name.h"
-#include "game/platform/real_name_mgr.h"
+#include "game/platform/real_name/real_name.h"
+#include "game/platform/real_name/real_name_mgr.h"
 #include "tools/playtest/driver.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/platform/play_time.h"
+#include "game/platform/real_name/play_time.h"
 
 #include <gtest/gtest.h>
 

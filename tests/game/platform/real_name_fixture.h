@@ -27,8 +27,8 @@
 #include "game/data/record_mgr.h"
 #include "game/platform/app_manager.h"
 #include "game/platform/certify_result.h"
-#include "game/platform/real_name.h"
-#include "game/platform/real_name_mgr.h"
+#include "game/platform/real_name/real_name.h"
+#include "game/platform/real_name/real_name_mgr.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane::testing {

@@ -1,4 +1,4 @@
-#include "game/platform/real_name_text.h"
+#include "game/platform/real_name/real_name_text.h"
 
 #include <gtest/gtest.h>
 

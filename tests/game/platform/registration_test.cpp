@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "game/platform/real_name_info.h"
-#include "game/platform/real_name_register.h"
-#include "game/platform/real_name_waiting.h"
+#include "game/platform/real_name/real_name_info.h"
+#include "game/platform/real_name/real_name_register.h"
+#include "game/platform/real_name/real_name_waiting.h"
 #include "real_name_fixture.h"
 
 namespace Morvane::testing {

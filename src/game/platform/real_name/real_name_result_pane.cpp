@@ -1,4 +1,4 @@
-#include "game/platform/real_name_result_pane.h"
+#include "game/platform/real_name/real_name_result_pane.h"
 
 #include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"

@@ -1,9 +1,9 @@
-#include "game/platform/real_name_info.h"
+#include "game/platform/real_name/real_name_info.h"
 
 #include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
-#include "game/platform/real_name_mgr.h"
-#include "game/platform/real_name_text.h"
+#include "game/platform/real_name/real_name_mgr.h"
+#include "game/platform/real_name/real_name_text.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane::UI {

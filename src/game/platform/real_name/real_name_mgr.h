@@ -31,7 +31,7 @@
 #include "game/data/record_mgr.h"
 #include "game/platform/certify_result.h"
 #include "game/platform/plain_event.h"
-#include "game/platform/real_name_ui_page_id.h"
+#include "game/platform/real_name/real_name_ui_page_id.h"
 #include "game/ui/ui_mgr.h"
 
 namespace marrow {

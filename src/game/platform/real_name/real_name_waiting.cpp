@@ -1,4 +1,4 @@
-#include "game/platform/real_name_waiting.h"
+#include "game/platform/real_name/real_name_waiting.h"
 
 #include "engine/scene/engine.h"
 

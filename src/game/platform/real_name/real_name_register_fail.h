@@ -1,7 +1,7 @@
 // The failure pane's own component (where the template attaches one).
 #pragma once
 
-#include "game/platform/real_name_result_pane.h"
+#include "game/platform/real_name/real_name_result_pane.h"
 
 namespace Morvane::UI {
 

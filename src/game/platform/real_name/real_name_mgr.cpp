@@ -1,4 +1,4 @@
-#include "game/platform/real_name_mgr.h"
+#include "game/platform/real_name/real_name_mgr.h"
 
 #include <cctype>
 #include <charconv>
@@ -11,10 +11,10 @@
 #include "engine/scene/type_info.h"
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
-#include "game/platform/id_card.h"
-#include "game/platform/play_time.h"
-#include "game/platform/real_name.h"
-#include "game/platform/real_name_text.h"
+#include "game/platform/real_name/id_card.h"
+#include "game/platform/real_name/play_time.h"
+#include "game/platform/real_name/real_name.h"
+#include "game/platform/real_name/real_name_text.h"
 
 namespace Morvane {
 namespace {

@@ -1,14 +1,14 @@
-#include "game/platform/real_name.h"
+#include "game/platform/real_name/real_name.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
 #include "game/platform/app_manager.h"
-#include "game/platform/real_name_info.h"
-#include "game/platform/real_name_mgr.h"
-#include "game/platform/real_name_register.h"
-#include "game/platform/real_name_text.h"
+#include "game/platform/real_name/real_name_info.h"
+#include "game/platform/real_name/real_name_mgr.h"
+#include "game/platform/real_name/real_name_register.h"
+#include "game/platform/real_name/real_name_text.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane::UI {

@@ -1,4 +1,4 @@
-#include "game/platform/id_card.h"
+#include "game/platform/real_name/id_card.h"
 
 #include <array>
 

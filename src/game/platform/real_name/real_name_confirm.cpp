@@ -1,8 +1,8 @@
-#include "game/platform/real_name_confirm.h"
+#include "game/platform/real_name/real_name_confirm.h"
 
 #include "game/core/audio_mgr.h"
 #include "game/data/record_mgr.h"
-#include "game/platform/real_name_mgr.h"
+#include "game/platform/real_name/real_name_mgr.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane::UI {

@@ -12,7 +12,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
-#include "game/platform/real_name_ui_page_id.h"
+#include "game/platform/real_name/real_name_ui_page_id.h"
 
 namespace marrow {
 class Object;

@@ -1,4 +1,4 @@
-#include "game/platform/age_tip.h"
+#include "game/platform/real_name/age_tip.h"
 
 #include <array>
 #include <utility>

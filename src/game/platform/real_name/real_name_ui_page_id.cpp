@@ -1,4 +1,4 @@
-#include "game/platform/real_name_ui_page_id.h"
+#include "game/platform/real_name/real_name_ui_page_id.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/platform/real_name_register.h"
+#include "game/platform/real_name/real_name_register.h"
 
 #include <type_traits>
 
@@ -6,7 +6,7 @@
 #include "game/data/record_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
-#include "game/platform/real_name_mgr.h"
+#include "game/platform/real_name/real_name_mgr.h"
 #include "game/ui/page_util.h"
 #include "game/ui/ui_mgr.h"
 

@@ -1,4 +1,4 @@
-#include "game/platform/protocol_page.h"
+#include "game/platform/real_name/protocol_page.h"
 
 #include "engine/scene/log.h"
 #include "game/core/audio_mgr.h"
