@@ -11,7 +11,7 @@
 #include "game/platform/real_name/real_name_register_fail.h"
 #include "game/platform/real_name/real_name_register_succ.h"
 #include "game/platform/real_name/real_name_waiting.h"
-#include "game/platform/register_services.h"
+#include "game/platform/services/register_services.h"
 
 namespace Morvane {
 

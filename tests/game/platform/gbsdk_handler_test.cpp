@@ -1,5 +1,5 @@
 // The record-and-share bridge against the JVM and the stand-in SDK bridge of tests/java.
-#include "game/platform/gbsdk_handler.h"
+#include "game/platform/services/gbsdk_handler.h"
 
 #include <set>
 #include <sstream>

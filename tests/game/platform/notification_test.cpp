@@ -1,9 +1,9 @@
 // Local notifications against the JVM and the stand-in notification service of tests/java.
 #include <sstream>
 
-#include "game/platform/android_notification_sender.h"
-#include "game/platform/notification_sender.h"
-#include "game/platform/notification_sender_manager.h"
+#include "game/platform/services/android_notification_sender.h"
+#include "game/platform/services/notification_sender.h"
+#include "game/platform/services/notification_sender_manager.h"
 #include "platform_fixture.h"
 #include "test_jvm.h"
 

@@ -5,10 +5,10 @@
 
 #include "game/core/game_define.h"
 #include "game/platform/app_info.h"
-#include "game/platform/backend_settings.h"
-#include "game/platform/online_mgr.h"
-#include "game/platform/play_fab_mgr.h"
-#include "game/platform/result_get_account_record.h"
+#include "game/platform/services/backend_settings.h"
+#include "game/platform/services/online_mgr.h"
+#include "game/platform/services/play_fab_mgr.h"
+#include "game/platform/services/result_get_account_record.h"
 #include "platform_fixture.h"
 #include "support/loopback_server.h"
 

@@ -17,7 +17,7 @@
 #include "game/core/statics.h"
 #include "game/data/record_mgr.h"
 #include "game/data/register_data.h"
-#include "game/platform/register_services.h"
+#include "game/platform/services/register_services.h"
 #include "support/test_engine.h"
 
 namespace Morvane::testing {

@@ -1,4 +1,4 @@
-#include "game/platform/play_fab_mgr.h"
+#include "game/platform/services/play_fab_mgr.h"
 
 #include "engine/scene/log.h"
 #include "game/core/game_event.h"

@@ -1,4 +1,4 @@
-#include "game/platform/result_get_account_record.h"
+#include "game/platform/services/result_get_account_record.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>

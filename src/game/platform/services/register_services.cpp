@@ -1,10 +1,10 @@
-#include "game/platform/register_services.h"
+#include "game/platform/services/register_services.h"
 
 #include "engine/scene/type_info.h"
-#include "game/platform/gbsdk_handler.h"
-#include "game/platform/notification_sender.h"
-#include "game/platform/online_mgr.h"
-#include "game/platform/play_fab_mgr.h"
+#include "game/platform/services/gbsdk_handler.h"
+#include "game/platform/services/notification_sender.h"
+#include "game/platform/services/online_mgr.h"
+#include "game/platform/services/play_fab_mgr.h"
 
 namespace Morvane {
 

@@ -1,4 +1,4 @@
-#include "game/platform/gbsdk_handler.h"
+#include "game/platform/services/gbsdk_handler.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -9,7 +9,7 @@
 #include "game/core/random_util.h"
 #include "game/core/statics.h"
 #include "game/monetization/analytics_manager.h"
-#include "game/platform/share_settings.h"
+#include "game/platform/services/share_settings.h"
 
 namespace Morvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/platform/backend_settings.h"
+#include "game/platform/services/backend_settings.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
-#include "game/platform/android_notification_sender.h"
+#include "game/platform/services/android_notification_sender.h"
 
 #include "engine/java/java_bridge.h"
 #include "engine/scene/engine.h"
 #include "game/core/statics.h"
-#include "game/platform/notification_sender.h"
+#include "game/platform/services/notification_sender.h"
 
 namespace Morvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/platform/backend_client.h"
+#include "game/platform/services/backend_client.h"
 
 #include <fmt/format.h>
 

@@ -9,7 +9,7 @@
 
 #include "engine/scene/ref.h"
 #include "game/core/singleton.h"
-#include "game/platform/play_fab_results.h"
+#include "game/platform/services/play_fab_results.h"
 
 namespace Morvane {
 

@@ -1,9 +1,9 @@
-#include "game/platform/notification_sender_manager.h"
+#include "game/platform/services/notification_sender_manager.h"
 
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "game/core/random_util.h"
-#include "game/platform/android_notification_sender.h"
+#include "game/platform/services/android_notification_sender.h"
 
 namespace Morvane {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "game/core/singleton.h"
-#include "game/platform/backend_client.h"
+#include "game/platform/services/backend_client.h"
 
 namespace Morvane {
 

@@ -1,4 +1,4 @@
-#include "game/platform/share_settings.h"
+#include "game/platform/services/share_settings.h"
 
 #include "game/data/settings_file.h"
 

@@ -1,12 +1,12 @@
-#include "game/platform/online_mgr.h"
+#include "game/platform/services/online_mgr.h"
 
 #include "engine/scene/log.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/data/data_mgr.h"
 #include "game/data/record_mgr.h"
-#include "game/platform/play_fab_mgr.h"
-#include "game/platform/result_get_account_record.h"
+#include "game/platform/services/play_fab_mgr.h"
+#include "game/platform/services/result_get_account_record.h"
 
 namespace Morvane {
 

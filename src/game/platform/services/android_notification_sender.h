@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/platform/notification_info.h"
+#include "game/platform/services/notification_info.h"
 
 namespace Morvane {
 

@@ -7,7 +7,7 @@
 
 #include "engine/scene/clock.h"
 #include "engine/scene/type_info.h"
-#include "game/platform/android_notification_sender.h"
+#include "game/platform/services/android_notification_sender.h"
 
 namespace Morvane {
 

@@ -26,8 +26,8 @@
 
 #include "engine/net/http_client.h"
 #include "engine/scene/json_view.h"
-#include "game/platform/backend_settings.h"
-#include "game/platform/play_fab_results.h"
+#include "game/platform/services/backend_settings.h"
+#include "game/platform/services/play_fab_results.h"
 
 namespace Morvane {
 

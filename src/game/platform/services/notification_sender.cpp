@@ -1,4 +1,4 @@
-#include "game/platform/notification_sender.h"
+#include "game/platform/services/notification_sender.h"
 
 #include <fmt/format.h>
 
