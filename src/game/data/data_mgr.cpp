@@ -5,7 +5,7 @@
 #include "game/core/messenger.h"
 #include "game/data/dressing_config.h"
 #include "game/data/item_type.h"
-#include "game/data/store.h"
+#include "game/data/record_store.h"
 
 namespace Morvane {
 namespace {

@@ -11,8 +11,8 @@
 #include "game/data/gift_box.h"
 #include "game/data/item.h"
 #include "game/data/level.h"
+#include "game/data/record_store.h"
 #include "game/data/statistics.h"
-#include "game/data/store.h"
 
 namespace Morvane::Record {
 

@@ -1,4 +1,4 @@
-#include "game/data/store.h"
+#include "game/data/record_store.h"
 
 #include "game/data/game_config_mgr.h"
 
