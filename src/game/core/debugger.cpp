@@ -17,7 +17,7 @@
 #include "game/core/messenger.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/record_mgr.h"
-#include "game/monetization/level_playing.h"
+#include "game/puzzle/level_mgr.h"
 
 namespace Morvane {
 namespace {
@@ -172,7 +172,8 @@ void Debugger::AddGold() {
 void Debugger::GoToLevel() {
     const std::optional<int> level = LevelFromText(mStr);
     if (!level) return;
-    const int mode = LevelPlaying::Mode();
+    const LevelMgr* levels = LevelMgr::Instance();
+    const int mode = levels != nullptr ? levels->levelMode : 0;
     Messenger::Broadcast(GameEvent::LOAD_LEVEL, *level, mode);
 }
 

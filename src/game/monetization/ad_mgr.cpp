@@ -15,8 +15,8 @@
 #include "game/data/record_mgr.h"
 #include "game/monetization/ads_manager.h"
 #include "game/monetization/analytics_util.h"
-#include "game/monetization/level_playing.h"
 #include "game/platform/app_manager.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/ui_event.h"
 #include "game/ui/ui_mgr.h"
 
@@ -199,7 +199,8 @@ void AdMgr::GrantReward() {
             break;
         case SceneId::challenge_double: {
             GameConfigMgr* config = GameConfigMgr::Instance();
-            const int index = LevelPlaying::Index() - 1;
+            const LevelMgr* levels = LevelMgr::Instance();
+            const int index = levels != nullptr ? levels->levelIndex - 1 : -1;
             if (config == nullptr || index < 0 ||
                 index >= static_cast<int>(config->LeveDatasChallenge.size()))
                 break;
@@ -212,9 +213,9 @@ void AdMgr::GrantReward() {
             AddGold(GameDefine::FREE_GOLD, nullptr);
             break;
         case SceneId::refresh:
-            if (_recordMgr) {
+            if (const LevelMgr* levels = LevelMgr::Instance(); _recordMgr && levels != nullptr) {
                 _recordMgr->Record().Statistics().SetAnalytics(
-                    1, fmt::format(kRefreshKey, LevelPlaying::Mode(), LevelPlaying::Index()), 1);
+                    1, fmt::format(kRefreshKey, levels->levelMode, levels->levelIndex), 1);
             }
             Messenger::Broadcast(GameEvent::RESTART_LEVEL);
             break;

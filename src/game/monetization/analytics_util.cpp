@@ -9,14 +9,25 @@
 #include "game/data/black_board.h"
 #include "game/data/record_mgr.h"
 #include "game/monetization/analytics_manager.h"
-#include "game/monetization/level_playing.h"
 #include "game/platform/app_configs.h"
+#include "game/puzzle/level_mgr.h"
 
 namespace Morvane {
 
 using Tools::AnalyticsManager;
 
 namespace {
+
+// The level being played (from 1; 0 before the first load) and its mode.
+int LevelIndex() {
+    const LevelMgr* levels = LevelMgr::Instance();
+    return levels != nullptr ? levels->levelIndex : 0;
+}
+
+int LevelMode() {
+    const LevelMgr* levels = LevelMgr::Instance();
+    return levels != nullptr ? levels->levelMode : 0;
+}
 
 // The ad scene strings that have a placement: the rewarded scenes but gacha and the items, the
 // interstitial and full-screen scenes, and the banner.
@@ -138,15 +149,14 @@ void AnalyticsUtil::OnGetReward(AdMgr::SceneId) {
 }
 
 void AnalyticsUtil::LevelAnalytics(const std::string& scence) {
-    if (LevelPlaying::Mode() != kNormalMode) return;
-    CustomEvent("level_Analytics", "level", fmt::format("level_{0}_{1}", LevelPlaying::Index(), scence));
+    if (LevelMode() != kNormalMode) return;
+    CustomEvent("level_Analytics", "level", fmt::format("level_{0}_{1}", LevelIndex(), scence));
 }
 
 void AnalyticsUtil::UploadStep(const std::string& scence) {
     const int used = BlackBoard::MaxStep + kStepsPerAddStep * BlackBoard::AddStepTimes - BlackBoard::StepLeft;
-    CustomEvent(
-        "level_step", "level_step",
-        fmt::format("level_{0}_{1}_{2}_{3}", LevelPlaying::Index(), scence, BlackBoard::MaxStep, used));
+    CustomEvent("level_step", "level_step",
+                fmt::format("level_{0}_{1}_{2}_{3}", LevelIndex(), scence, BlackBoard::MaxStep, used));
 }
 
 void AnalyticsUtil::OnLevelSucc(int levelIndex) {
@@ -176,7 +186,7 @@ void AnalyticsUtil::OnLevelSucc(int levelIndex) {
 }
 
 void AnalyticsUtil::SettlementBtnClick(const std::string& btnId) {
-    CustomEvent("clickbutton", "clickbutton", fmt::format("click_{0}_{1}", LevelPlaying::Index(), btnId));
+    CustomEvent("clickbutton", "clickbutton", fmt::format("click_{0}_{1}", LevelIndex(), btnId));
 }
 
 std::string AnalyticsUtil::ToponIdToOndriId(const std::string& toponId) {

@@ -7,7 +7,6 @@
 #include "game/data/black_board.h"
 #include "game/data/game_config_mgr.h"
 #include "game/data/level_data.h"
-#include "game/monetization/level_playing.h"
 #include "game/ui/ui_mgr.h"
 
 namespace Morvane {
@@ -26,15 +25,6 @@ void LevelMgr::Awake() {
     marrow::Engine::Current().KeepAcrossLoads(object());
     _state = LevelState::Stopped;
     Listen(true);
-    // The ad policy and analytics read the current level through these.
-    LevelPlaying::levelIndex = [] {
-        const LevelMgr* levels = LevelMgr::Instance();
-        return levels != nullptr ? levels->levelIndex : 0;
-    };
-    LevelPlaying::levelMode = [] {
-        const LevelMgr* levels = LevelMgr::Instance();
-        return levels != nullptr ? levels->levelMode : 0;
-    };
 }
 
 void LevelMgr::OnDestroy() {

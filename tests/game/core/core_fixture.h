@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         GameStatics::ResetAll();
-        engine_ = std::make_unique<marrow::Engine>(clock, 7u, marrow::Assets());
+        engine_ = std::make_unique<marrow::Engine>(clock, 7u, marrow::Assets(assetFolders));
         listener_ = marrow::Log::AddListener(
             [this](marrow::LogLevel, std::string_view text) { lines.emplace_back(text); });
     }
@@ -40,6 +41,7 @@ protected:
     marrow::Engine& engine() { return *engine_; }
 
     FixedClock clock;
+    std::vector<std::filesystem::path> assetFolders;  // none unless a test sets them before SetUp
     std::vector<std::string> lines;
 
 private:

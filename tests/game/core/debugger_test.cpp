@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
+#include "game/puzzle/level_mgr.h"
 
 namespace Morvane {
 namespace {
@@ -128,11 +129,18 @@ TEST_F(DebuggerTest, LevelTextIsClampedOrRefused) {
     for (const Case& c : cases) EXPECT_EQ(Debugger::LevelFromText(c.text), c.level) << c.text;
 }
 
-TEST_F(DebuggerTest, GoBroadcastsTheClampedLevel) {
+// "go" loads in the level manager's current mode; the game's configs let the manager wake.
+class DebuggerGoTest : public DebuggerTest {
+protected:
+    DebuggerGoTest() { assetFolders = {DUNMARROW_ASSETS}; }
+};
+
+TEST_F(DebuggerGoTest, GoBroadcastsTheClampedLevelInTheCurrentMode) {
     Debugger& d = Make(true);
+    LevelMgr::Instance()->levelMode = 1;
     struct Catcher {
-        std::vector<int> levels;
-        void Load(int level, int) { levels.push_back(level); }
+        std::vector<std::pair<int, int>> loads;
+        void Load(int level, int mode) { loads.emplace_back(level, mode); }
     } catcher;
     Messenger::AddListener(GameEvent::LOAD_LEVEL, Bind(&catcher, &Catcher::Load));
     d.mStr = "999";
@@ -140,7 +148,7 @@ TEST_F(DebuggerTest, GoBroadcastsTheClampedLevel) {
     d.mStr = "x1";
     d.GoToLevel();
     Messenger::RemoveListener(GameEvent::LOAD_LEVEL, Bind(&catcher, &Catcher::Load));
-    EXPECT_EQ(catcher.levels, std::vector<int>{500});
+    EXPECT_EQ(catcher.loads, (std::vector<std::pair<int, int>>{{500, 1}}));
 }
 
 }  // namespace

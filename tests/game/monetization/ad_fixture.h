@@ -22,8 +22,8 @@
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/ads_manager.h"
 #include "game/monetization/analytics_manager.h"
-#include "game/monetization/level_playing.h"
 #include "game/platform/register_handlers.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/ui_page_id.h"
 #include "support/asset_folder.h"
@@ -182,11 +182,10 @@ protected:
         game = std::make_unique<marrow::testing::TestEngine>(
             std::vector<std::filesystem::path>{uiAssets_.path(), DUNMARROW_SHIPPED_ASSETS});
         game->engine->Instantiate("test/ui_root.json");
-        // The config manager takes the level manager when it wakes, which sets the current level's
-        // readers: made here, the readers below take their place.
+        // The config manager takes the level manager when it wakes; the tests play level 7.
         GameConfigMgr::Instance();
-        LevelPlaying::levelIndex = [this] { return levelIndex; };
-        LevelPlaying::levelMode = [this] { return levelMode; };
+        levels().levelIndex = 7;
+        levels().levelMode = 0;
         UiEar::heard = &ui;
         logId_ = marrow::Log::AddListener([this](marrow::LogLevel level, std::string_view text) {
             if (level >= marrow::LogLevel::Warning) problems.emplace_back(text);
@@ -198,13 +197,14 @@ protected:
         marrow::Log::RemoveListener(logId_);
         bus.reset();
         game.reset();
-        LevelPlaying::levelIndex = nullptr;
-        LevelPlaying::levelMode = nullptr;
         UiEar::heard = nullptr;
         GameStatics::ResetAll();
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
     }
+
+    // The current level, as the ad policy and analytics read it.
+    LevelMgr& levels() { return *LevelMgr::Instance(); }
 
     // Installs the fakes in place of the handlers of a platform.
     void InstallFakes() {
@@ -230,8 +230,6 @@ protected:
     FakeAnalytics* analytics = nullptr;
     std::vector<std::string> ui;
     std::vector<std::string> problems;
-    int levelIndex = 7;
-    int levelMode = 0;
 
 private:
     // The page manager with no pages, and one shown component under it that hears every message.

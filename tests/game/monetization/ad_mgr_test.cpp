@@ -30,8 +30,8 @@ protected:
         ads->calls.clear();
     }
     int RefreshCount() {
-        return RecordMgr::Instance()->Record().Statistics().GetAnalyticsData("RefreshTimes_0_" +
-                                                                             std::to_string(levelIndex));
+        return RecordMgr::Instance()->Record().Statistics().GetAnalyticsData(
+            "RefreshTimes_0_" + std::to_string(levels().levelIndex));
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(AdMgrTest, EachRewardedSceneGrantsItsRewardOnceAndNothingWhenClosed) {
         {Scene::item_ped, {}, 0, {"UseItem 1 true"}, {}},
         {Scene::item_undo, {}, 0, {"UseItem 2 true"}, {}},
     };
-    levelIndex = 2;  // challenge_double pays the second challenge's reward
+    levels().levelIndex = 2;  // challenge_double pays the second challenge's reward
     for (const RewardCase& c : cases) {
         const std::string name(AdMgr::SceneName(c.scene));
         SCOPED_TRACE(name);

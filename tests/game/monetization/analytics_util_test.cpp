@@ -83,7 +83,7 @@ TEST_F(AnalyticsUtilTest, StepSummariesCountExtraStepsAsThreeEach) {
               (Events{"level_step level_step=level_7_fail_20_18", "clickbutton clickbutton=click_7_reward"}));
 
     // In a challenge the level summary sends nothing, the step summary still does.
-    levelMode = 1;
+    levels().levelMode = 1;
     AnalyticsUtil::LevelAnalytics("retry");
     AnalyticsUtil::UploadStep("refresh");
     EXPECT_EQ(Take(), (Events{"level_step level_step=level_7_refresh_20_18"}));
