@@ -41,6 +41,8 @@ public:
 
 protected:
     void Awake() override;
+    // Replaces the base's handling: a later access finds or makes a manager again.
+    void OnDestroy() override {}
 
 private:
     marrow::Ref<UIMgr> _uimgr;

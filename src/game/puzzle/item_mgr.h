@@ -21,6 +21,9 @@ public:
 
 protected:
     void Awake() override;
+    // Replaces the base's handling: a later access finds or makes a manager again. "UseItem" stays
+    // registered for the process.
+    void OnDestroy() override {}
 
 private:
     // Spends one owned item unless it is a video's gift; false when there is none to spend.

@@ -101,6 +101,8 @@ public:
 
 protected:
     void Awake() override;
+    // Replaces the base's handling: a later access finds or makes a manager again.
+    void OnDestroy() override {}
 
 private:
     // The record's age from its ID number by today's date, and the adult flag from it, into the

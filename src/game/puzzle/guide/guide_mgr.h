@@ -48,6 +48,8 @@ public:
 
 protected:
     void Awake() override;
+    // Replaces the base's handling: a later access finds or makes a manager again.
+    void OnDestroy() override {}
 };
 
 }  // namespace Morvane
