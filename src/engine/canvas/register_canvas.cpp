@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/canvas/dropdown.h"
+#include "engine/canvas/graphic_raycaster.h"
 #include "engine/canvas/horizontal_layout_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/input_field.h"
@@ -26,6 +27,7 @@ void RegisterCanvasComponents() {
     Registry::Add<Canvas>();
     Registry::Add<CanvasScaler>();
     Registry::Add<CanvasGroup>();
+    Registry::Add<GraphicRaycaster>();
     Registry::Add<Image>();
     Registry::Add<RawImage>();
     Registry::Add<Label>();

@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/graphic_raycaster.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_system.h"
@@ -180,8 +181,9 @@ void UIMgr::ResetCamera(marrow::Camera* camera) {
 bool UIMgr::IsHitUI() const {
     const glm::vec2 pointer = marrow::Engine::Current().input().pointer;
     for (const auto& [id, page] : Pages) {
-        if (!page || !page->object().activeInHierarchy()) continue;
-        if (marrow::UiSystem::Get().IsPointOverUi(pointer, &page->object())) return true;
+        if (!page) continue;
+        const auto* raycaster = page->object().Get<marrow::GraphicRaycaster>();
+        if (raycaster != nullptr && !raycaster->Raycast(pointer).empty()) return true;
     }
     return false;
 }
