@@ -211,8 +211,10 @@ float UIMgr::GetUIScale() const {
 }
 
 std::string UIMgr::NumToMoneyText(double num) {
-    // The currency of the game's culture, without decimals.
-    return fmt::format("¥{:.0f}", num);
+    // The currency format of the game's culture (Chinese) without decimals: the sign before the
+    // currency symbol, thousands grouped, halves rounded away from zero ("¥12,345", "-¥12,345").
+    const std::int64_t whole = std::llround(num);
+    return (whole < 0 ? "-¥" : "¥") + UI::MorvaneNumberRoller::Grouped(whole < 0 ? -whole : whole);
 }
 
 void UIMgr::LeftOfText(marrow::Object* icon, marrow::Label* label) const {

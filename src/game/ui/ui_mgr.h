@@ -40,7 +40,7 @@ public:
 
     const marrow::SpriteAtlas* spriteAtlas = nullptr;
     marrow::Ref<marrow::Canvas> canvas;
-    // One template per page id, entry id - 1. An entry may be null while that page is not built.
+    // One template per page id, entry id - 1; a missing one is an error when the root wakes.
     std::vector<const marrow::Template*> pageTemplates2;
     std::map<UIPageId, marrow::Ref<UI::UIBasePage>> Pages;
     std::map<SortOrder, std::vector<UIPageId>> PagesOrder;

@@ -27,6 +27,7 @@
 #include "game/ui/ui_mgr.h"
 #include "game/ui/ui_page_id.h"
 #include "support/asset_folder.h"
+#include "support/blank_pages.h"
 #include "support/test_engine.h"
 
 namespace Morvane::testing {
@@ -232,10 +233,13 @@ protected:
     std::vector<std::string> problems;
 
 private:
-    // The page manager with no pages, and one shown component under it that hears every message.
+    // The page manager with blank pages, and one shown component under it that hears every message.
     void WriteUiRoot() {
+        marrow::Registry::Add<marrow::testing::BlankPage>();
+        uiAssets_.Write("test/blank_page.json", marrow::testing::kBlankPageJson);
         std::string pages;
-        for (int i = 0; i < kPageCount; ++i) pages += i == 0 ? "null" : ", null";
+        for (int i = 0; i < kPageCount; ++i)
+            pages += i == 0 ? R"("test/blank_page")" : R"(, "test/blank_page")";
         uiAssets_.Write("test/ui_root.json",
                         R"({"name": "UIRoot", "components": [{"type": "UIMgr", "pageTemplates2": [)" + pages +
                             R"(]}], "children": [{"name": "ear", "components": [{"type": "UiEar"}]}]})");

@@ -30,6 +30,7 @@
 #include "game/platform/real_name/real_name.h"
 #include "game/platform/real_name/real_name_mgr.h"
 #include "game/ui/ui_mgr.h"
+#include "support/blank_pages.h"
 
 namespace Morvane::testing {
 
@@ -87,10 +88,10 @@ protected:
         stage_ = std::make_unique<marrow::Stage>(*engine_);  // the sprites of the UI templates
         // The host's handlers, reached through the Java bridge (none here: every call answers empty).
         Tools::AppManager::Init();
-        // A page manager without pages, for the panes that keep one.
+        // A page manager with blank pages, for the panes that keep one.
         marrow::Object& root = engine_->activeScene().CreateObject("UIRoot");
         root.SetActive(false);
-        root.Add<UIMgr>().pageTemplates2.assign(kPageCount, nullptr);
+        marrow::testing::FillBlankPages(root.Add<UIMgr>().pageTemplates2);
         root.SetActive(true);
     }
 

@@ -10,6 +10,7 @@
 #include "game/ui/coin_fly_box_2d.h"
 #include "game/ui/register_ui.h"
 #include "game/ui/ui_mgr.h"
+#include "support/blank_pages.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -55,6 +56,7 @@ protected:
         ui.pageTemplates2.assign(Morvane::kPageCount, nullptr);
         ui.pageTemplates2[static_cast<std::size_t>(UIPageId::Settlement) - 1] =
             &t.engine->assets().GetTemplate("pages/coin_page");
+        marrow::testing::FillBlankPages(ui.pageTemplates2);
         root.SetActive(true);
         page = static_cast<CoinPage*>(ui.OpenWindow(UIPageId::Settlement));
         box = &t.engine->activeScene().CreateObject("box").Add<CoinFlyBox2D>();

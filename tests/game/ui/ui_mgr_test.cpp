@@ -8,6 +8,7 @@
 #include "engine/stage/stage.h"
 #include "game/core/statics.h"
 #include "game/ui/ui_event.h"
+#include "support/blank_pages.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -43,6 +44,7 @@ protected:
             ui->pageTemplates2[static_cast<std::size_t>(id) - 1] =
                 &t.engine->assets().GetTemplate("pages/page");
         }
+        marrow::testing::FillBlankPages(ui->pageTemplates2);
         root.SetActive(true);
     }
     void TearDown() override { Morvane::GameStatics::ResetAll(); }
