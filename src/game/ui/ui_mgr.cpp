@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_scaler.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/log.h"
 #include "game/screens/confirm_dialog.h"
 #include "game/ui/loc_text.h"
+#include "game/ui/morvane_number_roller.h"
 
 namespace Morvane {
 
@@ -36,7 +39,8 @@ void UIMgr::Awake() {
     for (int value = 1; value <= kPageCount; ++value) {
         const auto id = static_cast<UIPageId>(value);
         const marrow::Template* tmpl = pageTemplates2[static_cast<std::size_t>(value - 1)];
-        if (tmpl == nullptr) continue;  // a page that this build does not carry: Open finds none
+        if (tmpl == nullptr)
+            throw marrow::AssetError(fmt::format("UIMgr: no page template for {}", PageName(id)));
         marrow::Object& page = marrow::Engine::Current().Instantiate(*tmpl, &object());
         auto* component = page.Get<UIBasePage>();
         if (component == nullptr) {
@@ -220,6 +224,8 @@ std::string UIMgr::NumToMoneyText(double num) {
 void UIMgr::LeftOfText(marrow::Object* icon, marrow::Label* label) const {
     if (icon == nullptr || label == nullptr) return;
     icon->SetParent(&label->object(), true);
+    // Laid out under its new parent, so that the local position set below is the one it keeps.
+    marrow::UiSystem::Get().Refresh();
     auto* iconRect = icon->Get<marrow::RectTransform>();
     auto* labelRect = label->object().Get<marrow::RectTransform>();
     if (iconRect == nullptr || labelRect == nullptr) return;
@@ -236,7 +242,10 @@ void UIMgr::LeftOfText(marrow::Object* icon, marrow::Label* label) const {
     float x = -labelWidth / 2 - iconWidth / 2;
     if (centred) x = -iconWidth / 2 - textWidth / 2;
     if (right) x = labelWidth / 2 - iconWidth / 2 - textWidth;
-    iconRect->anchoredPosition.x = x;
+    // The local x, against the label's pivot, whatever the icon's anchors.
+    glm::vec3 local = icon->transform().localPosition();
+    local.x = x;
+    icon->transform().SetLocalPosition(local);
 }
 
 void UIMgr::EnablePage(bool enable, marrow::Object* target) {

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/ui_system.h"
 #include "engine/stage/stage.h"
 #include "game/core/statics.h"
 #include "game/ui/ui_event.h"
@@ -88,6 +91,54 @@ TEST_F(UIMgrTest, NoticesAndMessagesReachOnlyShownPagesAndEnabledPanes) {
     ui->Close(&Page(UIPageId::Battle));
     EXPECT_EQ(Page(UIPageId::Battle).closes, 1);
     EXPECT_FALSE(Page(UIPageId::Battle).object().activeSelf());
+}
+
+TEST(UIMgrText, MoneyInTheGamesCurrencyFormat) {
+    struct Case {
+        double num;
+        const char* text;
+    } cases[] = {
+        {0, "¥0"},   {999.5, "¥1,000"}, {12345, "¥12,345"}, {-12345.4, "-¥12,345"}, {1234567, "¥1,234,567"},
+        {-0.4, "¥0"}};
+    for (const Case& c : cases) EXPECT_EQ(UIMgr::NumToMoneyText(c.num), c.text) << c.num;
+}
+
+TEST_F(UIMgrTest, AMissingTemplateStopsTheRoot) {
+    marrow::Object& root = t.engine->activeScene().CreateObject("UIRoot2");
+    root.SetActive(false);
+    UIMgr& second = root.Add<UIMgr>();
+    second.pageTemplates2.assign(Morvane::kPageCount, &t.engine->assets().GetTemplate("pages/page"));
+    second.pageTemplates2[static_cast<std::size_t>(UIPageId::Guide) - 1] = nullptr;
+    EXPECT_THROW(root.SetActive(true), marrow::AssetError);
+}
+
+// The icon goes beside the label's text, placed by its local x against the label's centre, whatever
+// its anchors (here at the label's left edge).
+TEST_F(UIMgrTest, LeftOfTextSetsTheIconsLocalX) {
+    marrow::Object& canvas = t.engine->activeScene().CreateObject("canvas");
+    canvas.Add<marrow::RectTransform>();
+    canvas.Add<marrow::Canvas>();
+    marrow::Object& text = canvas.CreateChild("label");
+    text.Add<marrow::RectTransform>().sizeDelta = {200, 50};
+    marrow::Label& label = text.Add<marrow::Label>();
+    struct Case {
+        marrow::TextAlignment align;
+        float x;
+    } cases[] = {{marrow::TextAlignment::MiddleCenter, -20},
+                 {marrow::TextAlignment::UpperRight, 80},
+                 {marrow::TextAlignment::MiddleLeft, -120}};
+    for (const Case& c : cases) {
+        marrow::Object& icon = canvas.CreateChild("icon");
+        auto& rect = icon.Add<marrow::RectTransform>();
+        rect.sizeDelta = {40, 40};
+        rect.anchorMin = rect.anchorMax = {0, 0.5f};
+        label.alignment = c.align;
+        ui->LeftOfText(&icon, &label);
+        marrow::UiSystem::Get().Refresh();
+        EXPECT_EQ(icon.parent(), &text);
+        EXPECT_FLOAT_EQ(icon.transform().localPosition().x, c.x) << static_cast<int>(c.align);
+        marrow::Object::Destroy(&icon);
+    }
 }
 
 }  // namespace
