@@ -18,7 +18,7 @@ struct GameDefine {
     static constexpr float ORIGIN_ORTHOGRAPHIC_SIZE = 2.54f;
 
     // Gold of the two free-gold rewarded videos.
-    static inline int FREE_GOLD = 600;
+    static constexpr int FREE_GOLD = 600;
     // Suppresses banners, interstitials and full-screen videos, and rewarded videos too unless
     // NOAD_BUT_VIDEO_MODE.
     static inline bool NOAD_MODE = false;
