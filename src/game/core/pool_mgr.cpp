@@ -4,6 +4,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
+#include "game/core/pool_item_text.h"
 
 namespace Morvane {
 namespace {
@@ -117,7 +118,7 @@ void PoolMgr::ReclaimObject(marrow::Object& instance) {
 
 void PoolMgr::PrintStatus() const {
     for (const auto& [prefab, pool] : templateLookup) {
-        marrow::LogInfo("Object Pool for: {}    In Use: {}    Total {}", prefab->path(),
+        marrow::LogInfo("Object Pool for: {}    In Use: {}    Total {}", TemplateName(*prefab),
                         pool->CountUsedItems(), pool->Count());
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
+#include "game/core/pool_item_text.h"
 
 namespace MorvaneTemp {
 
@@ -29,7 +30,7 @@ PoolMgr::Pool& PoolMgr::GetPool(const marrow::Template& prefab) {
     }
     const marrow::Template* key = &prefab;
     auto pool = std::make_unique<Pool>([this, key] { return InstantiateTemplate(*key); });
-    pool->PoolName = prefab.path();
+    pool->PoolName = Morvane::TemplateName(prefab);
     _objectPools.emplace_back(key, std::move(pool));
     return *_objectPools.back().second;
 }
@@ -102,7 +103,7 @@ marrow::Routine PoolMgr::ClearObjectPool() {
             for (const auto& [key, pool] : _objectPools) snapshot.emplace_back(key, pool.get());
             for (const auto& [key, pool] : snapshot) {
                 if (pool->UsedCount() == 0 && pool->IdleCount() > 0) {
-                    marrow::LogInfo("ObjectPool:{}不活跃删除该池子", key->path());
+                    marrow::LogInfo("ObjectPool:{}不活跃删除该池子", Morvane::TemplateName(*key));
                     if (const auto parking = _unActiveTransform.find(pool->PoolName);
                         parking != _unActiveTransform.end()) {
                         marrow::Object::Destroy(parking->second.get());

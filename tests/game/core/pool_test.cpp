@@ -129,8 +129,7 @@ TEST_F(PoolMgrTest, TheStatusIsPrintedOncePerChangeWhenAsked) {
     LogLines log;
     t.Frame();
     t.Frame();
-    EXPECT_EQ(log.lines,
-              std::vector<std::string>{"Info: Object Pool for: effects/burst.json    In Use: 1    Total 1"});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Info: Object Pool for: burst    In Use: 1    Total 1"});
 }
 
 TEST_F(PoolMgrTest, GetAsyncLoadsByAddressAndCompletesInTheNextFrame) {
@@ -184,7 +183,7 @@ TEST_F(TempPoolMgrTest, ADelayedReleaseReleasesOnceTheDelayHasPassed) {
     EXPECT_TRUE(item.activeSelf());
     t.Run(0.2);
     EXPECT_FALSE(item.activeSelf());
-    EXPECT_EQ(item.parent()->name(), "effects/burst.json");
+    EXPECT_EQ(item.parent()->name(), "burst");
 }
 
 TEST_F(TempPoolMgrTest, ReleasingAnUnknownObjectIsAnErrorNamingItsId) {
@@ -202,7 +201,7 @@ TEST_F(TempPoolMgrTest, TheCleanUpDeletesIdlePoolsAndStopsWhenNoneIsLeft) {
     EXPECT_TRUE(log.Has("Info: ObjectPool:开始刷新，定时清除不活跃对象"));
     manager().Release(item);
     t.Run(16);
-    EXPECT_TRUE(log.Has("Info: ObjectPool:effects/burst.json不活跃删除该池子"));
+    EXPECT_TRUE(log.Has("Info: ObjectPool:burst不活跃删除该池子"));
     EXPECT_TRUE(log.Has("Info: ObjectPool:清空池子，停止刷新"));
     EXPECT_FALSE(manager().Cleaning());
     EXPECT_EQ(manager().PoolCount(), 0);
