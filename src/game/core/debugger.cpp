@@ -90,12 +90,13 @@ void Debugger::HandleKeys() {
     marrow::Engine& engine = marrow::Engine::Current();
     const marrow::Input& input = engine.input();
     if (keys && input.KeyPressed("s")) {
-        const std::string name = ScreenShotName(engine.clock().LocalNow());
-        // The data folder's path names the user: the log gets the file name only.
-        marrow::LogInfo("screenshot: {} in the data folder", name);
+        // The data folder's path with the file name put straight after it, no separator between: the
+        // picture lands beside the folder. The whole path goes to the log first.
         const std::filesystem::path& records = RecordMgr::DataDirectory();
         const std::filesystem::path folder = records.empty() ? marrow::Device::DataDirectory() : records;
-        marrow::DebugGui::RequestScreenshot(folder.string() + name);
+        const std::string path = folder.string() + ScreenShotName(engine.clock().LocalNow());
+        marrow::LogInfo("{}", path);
+        marrow::DebugGui::RequestScreenshot(path);
     }
     if (_allowDebugging) {
         _frameNumber += 1;

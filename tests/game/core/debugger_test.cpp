@@ -5,9 +5,11 @@
 #include "core_fixture.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/ui_system.h"
+#include "engine/debug_ui/debug_gui.h"
 #include "engine/scene/object.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
+#include "game/data/record_mgr.h"
 #include "game/puzzle/level_mgr.h"
 
 namespace Morvane {
@@ -118,6 +120,19 @@ TEST_F(DebuggerTest, KeysAreTextWhileAnInputFieldHasFocus) {
 TEST_F(DebuggerTest, ScreenshotNameUsesDayMinuteTwelveHourClock) {
     EXPECT_EQ(Debugger::ScreenShotName({2021, 10, 3, 14, 7, 9}), "ScreenShot03.07.02.07.09.png");
     EXPECT_EQ(Debugger::ScreenShotName({2021, 10, 3, 0, 30, 0}), "ScreenShot03.30.12.30.00.png");
+}
+
+TEST_F(DebuggerTest, TheScreenshotKeyLogsTheWholePathFirst) {
+    Make(true);
+    RecordMgr::SetDataDirectory("/tmp/dunmarrow-data");
+    lines.clear();
+    Press("s");
+    // 2021-10-01 23:30:00 local; the name follows the folder with no separator.
+    const std::string path = "/tmp/dunmarrow-dataScreenShot01.30.11.30.00.png";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), path);
+    EXPECT_EQ(marrow::DebugGui::TakeScreenshotRequest(), path);
+    RecordMgr::SetDataDirectory({});
 }
 
 TEST_F(DebuggerTest, LevelTextIsClampedOrRefused) {
