@@ -168,7 +168,13 @@ public:
     template <class R, class... A>
     static void BroadcastReturning(std::string_view eventType, const std::function<void(R)>& returnCall,
                                    A&&... args) {
-        MessengerInternal::OnBroadcasting(eventType, MessengerInternal::DEFAULT_MODE);
+        BroadcastReturningWithMode<R>(eventType, MessengerInternal::DEFAULT_MODE, returnCall,
+                                      std::forward<A>(args)...);
+    }
+    template <class R, class... A>
+    static void BroadcastReturningWithMode(std::string_view eventType, MessengerMode mode,
+                                           const std::function<void(R)>& returnCall, A&&... args) {
+        MessengerInternal::OnBroadcasting(eventType, mode);
         for (const auto& handler :
              MessengerInternal::GetInvocationList<R(messenger_detail::Arg<A>...)>(eventType)) {
             returnCall(handler(args...));

@@ -109,6 +109,14 @@ TEST_F(MessengerTest, HandlersThatReturnAValuePassEachResultOn) {
     Messenger::BroadcastReturning<int>(
         "R", [&](int r) { results.push_back(r); }, 21);
     EXPECT_EQ(results, (std::vector<int>{42, 42}));
+    // With a mode: a name nobody handles is an error only when a listener is required.
+    const std::function<void(int)> keep = [&](int r) { results.push_back(r); };
+    Messenger::BroadcastReturningWithMode<int>("Nobody", MessengerMode::DONT_REQUIRE_LISTENER, keep, 1);
+    EXPECT_THROW(
+        Messenger::BroadcastReturningWithMode<int>("Nobody", MessengerMode::REQUIRE_LISTENER, keep, 1),
+        MessengerInternal::BroadcastException);
+    Messenger::BroadcastReturningWithMode<int>("R", MessengerMode::REQUIRE_LISTENER, keep, 1);
+    EXPECT_EQ(results, (std::vector<int>{42, 42, 2, 2}));
 }
 
 }  // namespace
