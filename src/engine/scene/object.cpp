@@ -1,6 +1,8 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <typeindex>
 #include <vector>
 
 #include "engine/scene/engine.h"
@@ -157,6 +159,18 @@ Component& Object::Attach(std::unique_ptr<Component> component, const TypeInfo* 
         if (attached.enabled_ && !attached.destroyed_) LifeCycle::Enable(attached);
     }
     return attached;
+}
+
+Component* Object::Get(const TypeInfo& type) const {
+    for (const auto& c : components_) {
+        if (!c->destroyed_ && std::type_index(typeid(*c)) == type.type) return c.get();
+    }
+    return nullptr;
+}
+
+Component& Object::Add(const TypeInfo& type) {
+    if (!type.create) throw std::logic_error("cannot add the abstract component " + type.name);
+    return Attach(type.create(), &type);
 }
 
 bool Object::SendMessage(std::string_view method, const std::any& argument) {

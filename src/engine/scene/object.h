@@ -60,6 +60,10 @@ public:
     T& Add(Args&&... args);
     template <class T>
     T* Get() const;
+    // By registered type: a component of exactly that type, and attaching a new one (an error for
+    // an abstract type, which cannot be made).
+    Component* Get(const TypeInfo& type) const;
+    Component& Add(const TypeInfo& type);
     template <class T>
     T* GetInChildren(bool includeInactive = false) const;
     template <class T>

@@ -20,6 +20,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/type_info.h"
 
 namespace Morvane {
 
@@ -100,6 +101,10 @@ public:
     static T& GetOrAddComponent(marrow::Object& object) {
         if (T* found = object.Get<T>()) return *found;
         return object.Add<T>();
+    }
+    static marrow::Component& GetOrAddComponent(marrow::Object& object, const marrow::TypeInfo& type) {
+        if (marrow::Component* found = object.Get(type)) return *found;
+        return object.Add(type);
     }
 
     // RGB from cyan, magenta, yellow and key (each 0 to 1), keeping the colour's alpha.

@@ -7,6 +7,7 @@
 
 #include "engine/animation/animation_library.h"
 #include "engine/animation/register_animation.h"
+#include "game/core/destroy_self.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/core/register_core.h"
@@ -51,6 +52,18 @@ TEST_F(EngineExtensionScene, LayersReachHiddenDescendantsAndWorldSettersKeepTheO
     EXPECT_EQ(deep.transform().position(), glm::vec3(12, 4, -1));
     EngineExtension::AddLocalPositionX(deep.transform(), 1);
     EXPECT_EQ(deep.transform().localPosition(), glm::vec3(2, 2, -0.5f));
+}
+
+// By type and by registered type alike: the one there is found, a missing one is attached once.
+TEST_F(EngineExtensionScene, GetOrAddComponentFindsOrAttachesOnce) {
+    Morvane::RegisterCoreComponents();
+    marrow::Object& object = t.engine->NewScene("level1").CreateObject("holder");
+    const marrow::TypeInfo* type = marrow::Registry::Find("Morvane.DestroySelf");
+    ASSERT_NE(type, nullptr);
+    marrow::Component& added = EngineExtension::GetOrAddComponent(object, *type);
+    EXPECT_EQ(&EngineExtension::GetOrAddComponent(object, *type), &added);
+    EXPECT_EQ(&EngineExtension::GetOrAddComponent<Morvane::DestroySelf>(object), &added);
+    EXPECT_EQ(object.components().size(), 1u);
 }
 
 TEST_F(EngineExtensionScene, LookAt2DTurnsAboutTheVerticalOnly) {
