@@ -1,5 +1,6 @@
 #include "game/meta/setting.h"
 
+#include "game/core/game_event.h"
 #include "game/core/messenger.h"
 #include "game/monetization/analytics_util.h"
 #include "game/monetization/iap_mgr.h"
@@ -60,7 +61,7 @@ void Setting::Awake() {
     if (btnCheat) {
         btnCheat->onClick.AddListener([this] {
             _audioMgr->PlaySound("Button");
-            Messenger::Broadcast("SwitchCheat");
+            Messenger::Broadcast(GameEvent::SWITCH_CHEAT);
         });
     }
 }
