@@ -60,8 +60,8 @@ void LevelData::SetSteps(const std::vector<std::pair<int, int>>& steps) {
 }
 
 void LevelData::SetStartsEnds(const std::vector<int>& newStarts, const std::vector<int>& newEnds) {
-    starts = newStarts;
-    ends = newEnds;
+    starts = GenericExtension::DeepClone(newStarts);
+    ends = GenericExtension::DeepClone(newEnds);
     materialIndexs = DefaultMaterialIndexs();
 }
 
@@ -72,8 +72,8 @@ void LevelData::ClearReadyStartsEnds() {
 }
 
 void LevelData::SetReadyStartsEnds(const std::vector<int>& newStarts, const std::vector<int>& newEnds) {
-    readyStarts = newStarts;
-    readyEnds = newEnds;
+    readyStarts = GenericExtension::DeepClone(newStarts);
+    readyEnds = GenericExtension::DeepClone(newEnds);
     isBlueprintsReady = true;
 }
 

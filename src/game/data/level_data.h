@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/assets.h"
+#include "game/core/generic_extension.h"
 
 namespace Morvane {
 
@@ -43,11 +44,11 @@ public:
     bool isBlueprintsReady = false;
 
     int GetRopeCount() const { return static_cast<int>(starts.size()); }
-    std::vector<int> GetStarts() const { return starts; }
-    std::vector<int> GetEnds() const { return ends; }
-    std::vector<int> GetMaterialIndexs() const { return materialIndexs; }
-    std::vector<int> GetReadyStarts() const { return readyStarts; }
-    std::vector<int> GetReadyEnds() const { return readyEnds; }
+    std::vector<int> GetStarts() const { return GenericExtension::DeepClone(starts); }
+    std::vector<int> GetEnds() const { return GenericExtension::DeepClone(ends); }
+    std::vector<int> GetMaterialIndexs() const { return GenericExtension::DeepClone(materialIndexs); }
+    std::vector<int> GetReadyStarts() const { return GenericExtension::DeepClone(readyStarts); }
+    std::vector<int> GetReadyEnds() const { return GenericExtension::DeepClone(readyEnds); }
     std::vector<std::pair<int, int>> GetSteps() const;
     void SetSteps(const std::vector<std::pair<int, int>>& steps);
     void ClearSteps() {
@@ -55,7 +56,9 @@ public:
         stepsTo.clear();
     }
     void SetStartsEnds(const std::vector<int>& newStarts, const std::vector<int>& newEnds);
-    void SetMaterialIndexs(const std::vector<int>& indexs) { materialIndexs = indexs; }
+    void SetMaterialIndexs(const std::vector<int>& indexs) {
+        materialIndexs = GenericExtension::DeepClone(indexs);
+    }
     void ClearReadyStartsEnds();
     void SetReadyStartsEnds(const std::vector<int>& newStarts, const std::vector<int>& newEnds);
     void SetRopeAttribGroup(int group) { ropeAttribGroup = group; }

@@ -6,6 +6,7 @@
 #include "engine/render/render_readers.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "game/core/engine_extension.h"
 #include "game/puzzle/line_ctrl_piont.h"
 
 namespace Morvane {
@@ -43,9 +44,7 @@ void Ped::SetHide(bool hide) {
 
 void Ped::SetLocalPosZ(float localPosZ) {
     posZ = localPosZ;
-    glm::vec3 p = transform().localPosition();
-    p.z = localPosZ;
-    transform().SetLocalPosition(p);
+    EngineExtension::SetLocalPositionZ(transform(), localPosZ);
 }
 
 void Ped::SetTargetPosZ(float localPosZ) {
@@ -65,19 +64,16 @@ void Ped::ChangeMaterial() {
 void Ped::Update() {
     if (timeStart <= 0) return;
     const float elapsed = static_cast<float>(marrow::Time::time()) - timeStart;
-    glm::vec3 p = transform().localPosition();
+    float z = targetZ;
     if (elapsed > timeMove) {
         // The glide ends on its target, not on the last frame's blend short of it.
         timeStart = 0;
-        p.z = targetZ;
     } else {
-        p.z = posZ + std::clamp(elapsed / timeMove, 0.0f, 1.0f) * (targetZ - posZ);
+        z = posZ + std::clamp(elapsed / timeMove, 0.0f, 1.0f) * (targetZ - posZ);
     }
-    transform().SetLocalPosition(p);
+    EngineExtension::SetLocalPositionZ(transform(), z);
     if (ctrlPoint && ctrlPoint->state == LineCtrlPiont::State::Idle) {
-        glm::vec3 w = ctrlPoint->transform().position();
-        w.z = transform().position().z;
-        ctrlPoint->transform().SetPosition(w);
+        EngineExtension::SetPositionZ(ctrlPoint->transform(), transform().position().z);
     }
 }
 

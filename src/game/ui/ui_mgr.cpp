@@ -15,6 +15,7 @@
 #include "engine/render/render_resources.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/log.h"
+#include "game/core/generic_extension.h"
 #include "game/screens/confirm_dialog.h"
 #include "game/ui/loc_text.h"
 #include "game/ui/morvane_number_roller.h"
@@ -58,8 +59,7 @@ void UIMgr::Awake() {
 }
 
 UIBasePage* UIMgr::GetPage(UIPageId id) const {
-    auto it = Pages.find(id);
-    return it == Pages.end() ? nullptr : it->second.get();
+    return GenericExtension::GetValue(Pages, id).get();
 }
 
 namespace {
