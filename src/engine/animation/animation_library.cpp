@@ -38,7 +38,7 @@ const AnimationClip& LoadClip(std::string_view path) {
     Cache& cache = TheCache();
     if (auto it = cache.clips.find(path); it != cache.clips.end()) return *it->second;
     Engine& engine = Engine::Current();
-    const Template& file = engine.assets().GetTemplate(path);
+    const Template& file = engine.assets().ReadTemplate(path);
     LoadContext ctx{engine, file.path()};
     auto clip = AnimationClip::Read(file.root(), Stem(path), ctx);
     return *cache.clips.emplace(std::string(path), std::move(clip)).first->second;
@@ -54,7 +54,7 @@ const AnimatorController& AnimationLibrary::Controller(std::string_view path) {
     Cache& cache = TheCache();
     if (auto it = cache.controllers.find(path); it != cache.controllers.end()) return *it->second;
     Engine& engine = Engine::Current();
-    const Template& file = engine.assets().GetTemplate(path);
+    const Template& file = engine.assets().ReadTemplate(path);
     LoadContext ctx{engine, file.path()};
     auto loader = [](std::string_view clipPath, LoadContext& c) -> const AnimationClip* {
         try {

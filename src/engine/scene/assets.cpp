@@ -154,6 +154,19 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
 }
 
 const Template& Assets::GetTemplate(std::string_view path) {
+    const Template& found = ReadTemplate(path);
+    found.handedOut_ = true;
+    return found;
+}
+
+std::size_t Assets::ReleaseUnused(const std::vector<const Template*>& inUse) {
+    return std::erase_if(templates_, [&inUse](const auto& entry) {
+        const Template* t = entry.second.get();
+        return !t->handedOut_ && std::find(inUse.begin(), inUse.end(), t) == inUse.end();
+    });
+}
+
+const Template& Assets::ReadTemplate(std::string_view path) {
     std::string file(path);
     if (std::filesystem::path(file).extension().empty()) file += ".json";
     if (auto it = templates_.find(file); it != templates_.end()) return *it->second;

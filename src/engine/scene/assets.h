@@ -28,9 +28,11 @@ public:
     JsonView root() const;
 
 private:
+    friend class Assets;
     std::string path_;
     struct Document;
     std::unique_ptr<Document> document_;
+    mutable bool handedOut_ = false;  // GetTemplate gave it to a caller that may keep it
 };
 
 class Assets {
@@ -54,9 +56,17 @@ public:
     // Every asset path under a folder ("levels/main"), with the given ending, sorted.
     std::vector<std::string> List(std::string_view folder, std::string_view ending) const;
 
-    // A parsed JSON template or scene; ".json" is added when the path has no ending. Cached.
-    // Throws AssetError when it is missing or broken.
+    // A parsed JSON template or scene; ".json" is added when the path has no ending. Cached, and
+    // kept for the process: the caller may hold on to it. Throws AssetError when it is missing or
+    // broken.
     const Template& GetTemplate(std::string_view path);
+    // The same for a use that ends before the caller returns (building a scene or an included
+    // template, reading an animation): the cache may drop it later (ReleaseUnused).
+    const Template& ReadTemplate(std::string_view path);
+    // Drops the parsed templates that were only read (ReadTemplate) and are not in `inUse`; the
+    // next use reads them again. Returns how many went.
+    std::size_t ReleaseUnused(const std::vector<const Template*>& inUse);
+    std::size_t cachedCount() const { return templates_.size(); }
     // A template by address, through "addresses.json" (address -> asset path).
     const Template& GetTemplateByAddress(std::string_view address);
 

@@ -262,6 +262,15 @@ void Engine::ReplaceScenes(std::unique_ptr<Scene> scene) {
     scenes_.push_back(std::move(scene));
 }
 
+std::size_t Engine::UnloadUnusedAssets() {
+    if (buildDepth_ > 0) return 0;
+    std::vector<const Template*> inUse;
+    for (const auto& load : loads_) {
+        if (load->template_ != nullptr) inUse.push_back(load->template_);
+    }
+    return assets_.ReleaseUnused(inUse);
+}
+
 Scene& Engine::NewScene(std::string name) {
     ReplaceScenes(std::make_unique<Scene>(std::move(name), *this));
     return *scenes_.back();
@@ -270,7 +279,7 @@ Scene& Engine::NewScene(std::string name) {
 void Engine::LoadScene(std::string_view name) {
     for (auto& load : loads_) load->abandoned_ = true;
     loads_.clear();
-    const Template& file = assets_.GetTemplate("scenes/" + std::string(name));
+    const Template& file = assets_.ReadTemplate("scenes/" + std::string(name));
     auto scene = std::make_unique<Scene>(std::string(name), *this);
     scene->loaded_ = false;
     JsonView objects = file.root().Get("objects");
@@ -305,7 +314,7 @@ void Engine::StepLoads() {
     switch (load->stage_) {
         case 0:  // read and parse the file
             try {
-                load->template_ = &assets_.GetTemplate("scenes/" + load->name_);
+                load->template_ = &assets_.ReadTemplate("scenes/" + load->name_);
             } catch (const AssetError&) {
                 // A scene the game asks for and cannot read is a broken install: the error ends the
                 // game with a message that names the file.

@@ -116,6 +116,11 @@ public:
     // Moves a root object into the persistent scene, which no load replaces.
     void KeepAcrossLoads(Object& object);
 
+    // Forgets the parsed files that only served to build what stands (scenes, included templates,
+    // animation files) and that no load in progress needs; the next use reads them again. Nothing
+    // while a tree is being built. Returns how many went.
+    std::size_t UnloadUnusedAssets();
+
     // Builds an object from a template as a child of parent, or as a root of the active scene.
     Object& Instantiate(const Template& tmpl, Object* parent = nullptr);
     Object& Instantiate(std::string_view templatePath, Object* parent = nullptr);

@@ -92,7 +92,7 @@ private:
 
     const Template& Load(const std::string& path, LoadContext& ctx) {
         try {
-            return engine_.assets().GetTemplate(path);
+            return engine_.assets().ReadTemplate(path);
         } catch (const AssetError& e) {
             ctx.Fail(e.what());
         }
@@ -246,7 +246,7 @@ Object& Engine::Instantiate(const Template& tmpl, Object* parent) {
 }
 
 Object& Engine::Instantiate(std::string_view templatePath, Object* parent) {
-    return Instantiate(assets_.GetTemplate(templatePath), parent);
+    return Instantiate(assets_.ReadTemplate(templatePath), parent);
 }
 
 }  // namespace marrow

@@ -37,6 +37,26 @@ TEST_F(TemplateTest, BuildsFieldsReferencesAndIncludedTemplatesThenWakesTheWhole
                                         "hud title.Awake", "hud title.OnEnable"}));
 }
 
+// What only built a scene goes from the cache; what was handed out, or a load still needs, stays.
+TEST_F(TemplateTest, UnloadingUnusedAssetsKeepsWhatCallersOrLoadsStillHold) {
+    t.engine->LoadScene("level1");  // reads the scene and the panel it includes
+    const Template& kept = t.engine->assets().GetTemplate("widgets/panel");
+    EXPECT_EQ(t.engine->assets().cachedCount(), 2u);
+    EXPECT_EQ(t.engine->UnloadUnusedAssets(), 1u);
+    EXPECT_EQ(&t.engine->assets().GetTemplate("widgets/panel"), &kept);
+
+    std::shared_ptr<SceneLoad> load = t.engine->LoadSceneAsync("map");
+    t.Frame();  // the file is read, the scene not yet built
+    EXPECT_EQ(t.engine->UnloadUnusedAssets(), 0u);
+    t.Run(0.2);
+    ASSERT_TRUE(load->isDone());
+    EXPECT_NE(t.engine->activeScene().Find("map"), nullptr);
+    EXPECT_EQ(t.engine->UnloadUnusedAssets(), 1u);
+    EXPECT_EQ(t.engine->assets().cachedCount(), 1u);
+    t.engine->LoadScene("level1");  // read again
+    EXPECT_NE(t.engine->activeScene().Find("board"), nullptr);
+}
+
 TEST_F(TemplateTest, AnUnknownFieldNamesTheFileTheObjectAndTheField) {
     try {
         t.engine->LoadScene("broken");
