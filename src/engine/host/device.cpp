@@ -13,7 +13,7 @@ namespace marrow {
 namespace {
 
 struct DeviceState {
-    std::string graphics = "none";
+    GraphicsFacts graphics;
     std::filesystem::path dataDirectory;
     std::string organisation = "marrow";
     std::string app = "marrow";
@@ -46,6 +46,38 @@ std::string OsName() {
     return SDL_GetPlatform();
 }
 
+// The processor's model name as the kernel lists it: "model name" on x86, "Hardware" or
+// "Processor" on ARM.
+std::string ProcessorName() {
+    std::ifstream in("/proc/cpuinfo");
+    std::string line;
+    std::string found;
+    while (std::getline(in, line)) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        std::string key = line.substr(0, colon);
+        key.erase(key.find_last_not_of(" \t") + 1);
+        std::string value = line.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(" \t"));
+        if (value.empty()) continue;
+        if (key == "model name") return value;
+        if ((key == "Hardware" || key == "Processor") && found.empty()) found = value;
+    }
+    return found;
+}
+
+std::string FirstLocale() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales == nullptr) return {};
+    std::string locale;
+    if (locales[0].language != nullptr) {
+        locale = locales[0].language;
+        if (locales[0].country != nullptr) locale += std::string("_") + locales[0].country;
+    }
+    SDL_free(locales);
+    return locale;
+}
+
 }  // namespace
 
 DeviceInfo Device::Info() {
@@ -54,6 +86,12 @@ DeviceInfo Device::Info() {
     uname(&names);
     info.model = FirstLine("/sys/class/dmi/id/product_name");
     if (info.model.empty()) info.model = names.machine;
+    info.name = names.nodename;
+    const std::string platform = SDL_GetPlatform();
+    info.type = platform == "Android" || platform == "iOS" ? "Handheld" : "Desktop";
+    info.processor = ProcessorName();
+    if (info.processor.empty()) info.processor = names.machine;
+    info.language = FirstLocale();
     info.osVersion = OsName() + "; " + names.sysname + " " + names.release;
     info.graphics = State().graphics;
     info.screenWidth = Screen::width();
@@ -63,8 +101,8 @@ DeviceInfo Device::Info() {
     return info;
 }
 
-void Device::SetGraphicsInfo(std::string info) {
-    State().graphics = std::move(info);
+void Device::SetGraphicsInfo(GraphicsFacts facts) {
+    State().graphics = std::move(facts);
 }
 
 void Device::Vibrate(int milliseconds) {

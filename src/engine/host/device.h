@@ -6,12 +6,18 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/graphics_facts.h"
+
 namespace marrow {
 
 struct DeviceInfo {
     std::string model;                      // the machine's product name, or its architecture
+    std::string name;                       // the machine's own name (its host name)
+    std::string type;                       // "Handheld" on a phone or tablet, else "Desktop"
+    std::string processor;                  // the processor's model name, or the architecture
+    std::string language;                   // the user's first language as a locale ("zh_CN"); empty if none
     std::string osVersion;                  // e.g. "Debian GNU/Linux 12 (bookworm); Linux 6.1.0"
-    std::string graphics;                   // vendor; renderer; version of the GL context, once one exists
+    GraphicsFacts graphics;                 // the GL context's, once one exists; empty before
     int screenWidth = 0, screenHeight = 0;  // pixels of the game's screen
     int processorCount = 0;
     int memoryMegabytes = 0;
@@ -24,7 +30,7 @@ public:
 
     static DeviceInfo Info();
     // Told by the host once its GL context stands.
-    static void SetGraphicsInfo(std::string info);
+    static void SetGraphicsInfo(GraphicsFacts facts);
 
     // A rumble through the first haptic device or game controller; nothing when there is none.
     static void Vibrate(int milliseconds = kPulseMilliseconds);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -124,12 +125,31 @@ int RenderSystem::samples() const {
     return impl_->frame.samples();
 }
 
-std::string RenderSystem::GraphicsInfo() {
+GraphicsFacts RenderSystem::GraphicsInfo() {
     auto text = [](GLenum name) {
         const auto* s = reinterpret_cast<const char*>(glGetString(name));
-        return std::string(s != nullptr ? s : "unknown");
+        return std::string(s != nullptr ? s : "");
     };
-    return text(GL_VENDOR) + "; " + text(GL_RENDERER) + "; " + text(GL_VERSION);
+    GraphicsFacts facts;
+    facts.api = "OpenGLES3";
+    facts.vendor = text(GL_VENDOR);
+    facts.renderer = text(GL_RENDERER);
+    facts.version = text(GL_VERSION);
+    // Only some desktop drivers report their video memory, through this extension (in KB).
+    constexpr GLenum kDedicatedVideoMemoryNvx = 0x9047;
+    constexpr int kKilobytesPerMegabyte = 1024;
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    for (GLint i = 0; i < extensions; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (name == nullptr || std::string_view(name) != "GL_NVX_gpu_memory_info") continue;
+        GLint kilobytes = 0;
+        glGetIntegerv(kDedicatedVideoMemoryNvx, &kilobytes);
+        if (glGetError() == GL_NO_ERROR && kilobytes > 0)
+            facts.memoryMegabytes = kilobytes / kKilobytesPerMegabyte;
+        break;
+    }
+    return facts;
 }
 
 }  // namespace marrow

@@ -16,6 +16,8 @@
 #include <span>
 #include <string>
 
+#include "engine/render/graphics_facts.h"
+
 namespace marrow {
 
 class Texture;
@@ -57,8 +59,9 @@ public:
 
     const FrameStats& stats() const;
     int samples() const;
-    // Vendor, renderer and version of the GL context.
-    static std::string GraphicsInfo();
+    // The current GL context's vendor, renderer, version and, where the driver reports it, video
+    // memory.
+    static GraphicsFacts GraphicsInfo();
 
 private:
     struct Impl;

@@ -26,12 +26,13 @@ const glm::vec4 kWhite{1, 1, 1, 1};
 const glm::vec4 kYellow{1, 0.92f, 0.016f, 1};
 const glm::vec4 kRed{1, 0, 0, 1};
 constexpr int kHoursPerHalfDay = 12;
+constexpr const char* kUnknown = "未知";
 
 // Labels of the pages in Chinese: the overlay's font must hold their glyphs.
 constexpr const char* kChineseLabels =
     "卸载未使用的资源使用GC垃圾回收操作系统：语言：系统内存：处理器：处理器数量：显卡：显卡类型："
     "API版本：显存：显卡标识：显卡供应商：显卡供应商标识码：设备模式：设备名称：设备类型：设备标识："
-    "DPI：分辨率：全屏项目名称：项目版本：版本：公司名称：退出程序";
+    "DPI：分辨率：全屏项目名称：项目版本：版本：公司名称：退出程序未知";
 
 }  // namespace
 
@@ -185,6 +186,50 @@ void Debugger::SetChallenges(int state) {
     for (int id = 1; id <= configs->config.LEVEL_COUNT_CHALLENGE; ++id) {
         records->Record().Challenge().GetChallengeInfo(id).state = state;
     }
+}
+
+std::string Debugger::LanguageName(std::string_view locale) {
+    const std::string_view language = locale.substr(0, locale.find_first_of("_-"));
+    const std::string_view region = language.size() < locale.size() ? locale.substr(language.size() + 1) : "";
+    if (language == "zh") {
+        const bool traditional = region == "TW" || region == "HK" || region == "MO" || region == "Hant";
+        return traditional ? "ChineseTraditional" : "ChineseSimplified";
+    }
+    struct Name {
+        std::string_view code, name;
+    };
+    static constexpr Name kNames[] = {
+        {"en", "English"}, {"ja", "Japanese"}, {"ko", "Korean"},     {"fr", "French"},     {"de", "German"},
+        {"es", "Spanish"}, {"it", "Italian"},  {"pt", "Portuguese"}, {"ru", "Russian"},    {"ar", "Arabic"},
+        {"nl", "Dutch"},   {"th", "Thai"},     {"vi", "Vietnamese"}, {"id", "Indonesian"}, {"tr", "Turkish"}};
+    for (const Name& n : kNames) {
+        if (n.code == language) return std::string(n.name);
+    }
+    return "Unknown";
+}
+
+std::vector<std::string> Debugger::SystemLines(const marrow::DeviceInfo& info, const std::string& deviceId) {
+    const auto known = [](const std::string& text) { return text.empty() ? std::string(kUnknown) : text; };
+    const marrow::GraphicsFacts& gpu = info.graphics;
+    return {
+        "操作系统：" + known(info.osVersion),
+        "语言：" + LanguageName(info.language),
+        "系统内存：" + (info.memoryMegabytes > 0 ? std::to_string(info.memoryMegabytes) + "MB" : kUnknown),
+        "处理器：" + known(info.processor),
+        "处理器数量：" + (info.processorCount > 0 ? std::to_string(info.processorCount) : kUnknown),
+        "显卡：" + known(gpu.renderer),
+        "显卡类型：" + known(gpu.api),
+        "API版本：" + known(gpu.version),
+        "显存：" + (gpu.memoryMegabytes >= 0 ? std::to_string(gpu.memoryMegabytes) + "MB" : kUnknown),
+        // GL names no device or vendor by number.
+        "显卡标识：" + std::string(kUnknown),
+        "显卡供应商：" + known(gpu.vendor),
+        "显卡供应商标识码：" + std::string(kUnknown),
+        "设备模式：" + known(info.model),
+        "设备名称：" + known(info.name),
+        "设备类型：" + known(info.type),
+        "设备标识：" + known(deviceId),
+    };
 }
 
 void Debugger::UIResizing() {

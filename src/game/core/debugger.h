@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/host/device.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/component.h"
 #include "engine/scene/log.h"
@@ -99,6 +100,11 @@ public:
     static std::optional<int> LevelFromText(std::string_view text);
     // The game speed after a speed key ("=", "-", "0"); the speed unchanged for any other key.
     static float SpeedAfterKey(std::string_view key, float speed);
+    // The System page's lines for what the device tells and the device id the game uses; "未知"
+    // stands for what the machine cannot tell.
+    static std::vector<std::string> SystemLines(const marrow::DeviceInfo& info, const std::string& deviceId);
+    // The name of a locale's language ("zh_CN" is "ChineseSimplified"); "Unknown" when none fits.
+    static std::string LanguageName(std::string_view locale);
 
 protected:
     void Awake() override;

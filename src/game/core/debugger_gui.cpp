@@ -13,6 +13,7 @@
 #include "engine/scene/version.h"
 #include "game/core/debugger.h"
 #include "game/core/product.h"
+#include "game/platform/app_info.h"
 
 namespace Morvane {
 namespace {
@@ -35,23 +36,6 @@ ImVec4 LevelColour(const std::string& type) {
     if (type == "Warning") return kYellow;
     if (type == "Error" || type == "Fatal") return kRed;
     return kWhite;
-}
-
-std::string FirstPart(const std::string& text, std::size_t part) {
-    // Device::Info().graphics is "vendor; renderer; version".
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < part; ++i) {
-        start = text.find("; ", start);
-        if (start == std::string::npos) return "";
-        start += 2;
-    }
-    const std::size_t end = text.find("; ", start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
-std::string LanguageName() {
-    const char* lang = std::getenv("LANG");
-    return lang != nullptr && *lang != 0 ? lang : "C";
 }
 
 }  // namespace
@@ -222,26 +206,7 @@ void Debugger::DrawMemory() {
 
 void Debugger::DrawSystem() {
     ImGui::TextUnformatted("System Information");
-    const marrow::DeviceInfo info = marrow::Device::Info();
-    const std::string lines[] = {
-        "操作系统：" + info.osVersion,
-        "语言：" + LanguageName(),
-        "系统内存：" + std::to_string(info.memoryMegabytes) + "MB",
-        "处理器：" + info.model,
-        "处理器数量：" + std::to_string(info.processorCount),
-        "显卡：" + FirstPart(info.graphics, 1),
-        "显卡类型：OpenGL ES",
-        "API版本：" + FirstPart(info.graphics, 2),
-        "显存：0MB",
-        "显卡标识：0",
-        "显卡供应商：" + FirstPart(info.graphics, 0),
-        "显卡供应商标识码：0",
-        "设备模式：" + info.model,
-        "设备名称：" + info.model,
-        "设备类型：Desktop",
-        // No identifier of the machine is shown: it would follow the player.
-        "设备标识：n/a",
-    };
+    const std::vector<std::string> lines = SystemLines(marrow::Device::Info(), Tools::AppInfo::deviceid);
     ImGui::BeginChild("system", ImVec2(0, 0), true, ImGuiWindowFlags_HorizontalScrollbar);
     for (const std::string& line : lines) ImGui::TextUnformatted(line.c_str());
     const ImVec2 scroll(ImGui::GetScrollX(), ImGui::GetScrollY());
