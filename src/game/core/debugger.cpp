@@ -12,6 +12,7 @@
 #include "engine/host/device.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/memory.h"
 #include "engine/scene/object.h"
 #include "game/core/game_event.h"
 #include "game/core/messenger.h"
@@ -165,6 +166,14 @@ std::optional<int> Debugger::LevelFromText(std::string_view text) {
     const auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
     return std::clamp(value, kMinLevel, kMaxLevel);
+}
+
+void Debugger::UnloadUnusedAssets() {
+    marrow::Engine::Current().UnloadUnusedAssets();
+}
+
+void Debugger::CollectGarbage() {
+    marrow::ReleaseFreeMemory();
 }
 
 void Debugger::AddGold() {

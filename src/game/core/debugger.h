@@ -87,6 +87,11 @@ public:
     void ChangeSpeed() {}
     void DrawEditorDebugInstruct() {}
 
+    // The Memory page's actions: forget the loaded files that nothing uses any more, and give the
+    // memory that the game has freed back to the system.
+    void UnloadUnusedAssets();
+    void CollectGarbage();
+
     // The Instruct page's actions.
     void AddGold();
     void GoToLevel();

@@ -198,10 +198,8 @@ void Debugger::DrawMemory() {
     ImGui::TextUnformatted("Memory Information");
     ImGui::BeginChild("memory", ImVec2(0, kRowHeight * s), true);
     ImGui::EndChild();
-    // Assets are shared and freed with their last user, and there is no collector: both actions
-    // have nothing to reclaim in this engine and stay for the developer's habit.
-    ImGui::Button("卸载未使用的资源", ImVec2(-1, kRowHeight * s));
-    ImGui::Button("使用GC垃圾回收", ImVec2(-1, kRowHeight * s));
+    if (ImGui::Button("卸载未使用的资源", ImVec2(-1, kRowHeight * s))) UnloadUnusedAssets();
+    if (ImGui::Button("使用GC垃圾回收", ImVec2(-1, kRowHeight * s))) CollectGarbage();
 }
 
 void Debugger::DrawSystem() {

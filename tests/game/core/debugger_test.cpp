@@ -1,6 +1,14 @@
 #include "game/core/debugger.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core_fixture.h"
 #include "engine/canvas/input_field.h"
@@ -133,6 +141,81 @@ TEST_F(DebuggerTest, TheScreenshotKeyLogsTheWholePathFirst) {
     EXPECT_EQ(lines.front(), path);
     EXPECT_EQ(marrow::DebugGui::TakeScreenshotRequest(), path);
     RecordMgr::SetDataDirectory({});
+}
+
+// What the machine cannot tell reads "未知", never a number that looks measured.
+TEST(DebuggerSystem, LinesShowTheDevicesFactsAndUnknownForTheRest) {
+    marrow::DeviceInfo bare;  // no GL context, nothing read
+    const std::vector<std::string> none = Debugger::SystemLines(bare, "");
+    for (const char* line :
+         {"显卡：未知", "显卡类型：未知", "API版本：未知", "显存：未知", "显卡标识：未知", "显卡供应商：未知",
+          "显卡供应商标识码：未知", "设备标识：未知", "系统内存：未知"}) {
+        EXPECT_NE(std::find(none.begin(), none.end(), line), none.end()) << line;
+    }
+    marrow::DeviceInfo info;
+    info.processor = "Example CPU @ 3.00GHz";
+    info.model = "Example Board";
+    info.name = "desk";
+    info.type = "Desktop";
+    info.language = "zh_CN";
+    info.memoryMegabytes = 16000;
+    info.processorCount = 8;
+    info.graphics = {"OpenGLES3", "Mesa", "llvmpipe (LLVM 15.0.6, 256 bits)", "OpenGL ES 3.2 Mesa 22.3.6",
+                     2048};
+    const std::vector<std::string> lines = Debugger::SystemLines(info, "62C8C01EDACF");
+    for (const char* line :
+         {"语言：ChineseSimplified", "系统内存：16000MB", "处理器：Example CPU @ 3.00GHz", "处理器数量：8",
+          "显卡：llvmpipe (LLVM 15.0.6, 256 bits)", "显卡类型：OpenGLES3",
+          "API版本：OpenGL ES 3.2 Mesa 22.3.6", "显存：2048MB", "显卡供应商：Mesa", "设备模式：Example Board",
+          "设备名称：desk", "设备类型：Desktop", "设备标识：62C8C01EDACF"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+    EXPECT_EQ(lines.size(), 16u);
+}
+
+TEST(DebuggerSystem, LanguageNames) {
+    struct Case {
+        const char* locale;
+        const char* name;
+    } cases[] = {{"zh_CN", "ChineseSimplified"},
+                 {"zh_TW", "ChineseTraditional"},
+                 {"zh", "ChineseSimplified"},
+                 {"en_US", "English"},
+                 {"ja", "Japanese"},
+                 {"", "Unknown"},
+                 {"xx_YY", "Unknown"}};
+    for (const Case& c : cases) EXPECT_EQ(Debugger::LanguageName(c.locale), c.name) << c.locale;
+}
+
+namespace {
+// Resident memory of the process, in bytes.
+long ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+}  // namespace
+
+// "使用GC垃圾回收" gives the memory that the game has freed back to the system: here 64 MB of small
+// blocks freed below one that stays, which the C library would otherwise keep.
+TEST_F(DebuggerTest, CollectingGivesFreedMemoryBack) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory its own way";
+#else
+    Debugger& d = Make(true);
+    constexpr std::size_t kBlock = 4096, kBlocks = 16384;
+    std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
+    for (auto& block : blocks) {
+        block = std::make_unique<char[]>(kBlock);
+        std::memset(block.get(), 1, kBlock);
+    }
+    auto last = std::make_unique<char[]>(kBlock);  // holds the heap's end in place
+    blocks.clear();
+    const long freed = ResidentBytes();
+    d.CollectGarbage();
+    EXPECT_LT(ResidentBytes(), freed - static_cast<long>(kBlock * kBlocks / 2));
+#endif
 }
 
 TEST_F(DebuggerTest, LevelTextIsClampedOrRefused) {
