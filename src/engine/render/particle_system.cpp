@@ -24,9 +24,10 @@ constexpr std::array<std::pair<std::string_view, ParticleShape>, 6> kShapeNames{
     {"Box", ParticleShape::Box},
     {"Circle", ParticleShape::Circle},
 }};
-constexpr std::array<std::pair<std::string_view, SimulationSpace>, 2> kSpaceNames{{
+constexpr std::array<std::pair<std::string_view, SimulationSpace>, 3> kSpaceNames{{
     {"Local", SimulationSpace::Local},
     {"World", SimulationSpace::World},
+    {"Custom", SimulationSpace::Custom},
 }};
 
 struct Systems {
@@ -108,6 +109,7 @@ void ParticleSystem::Describe(Describer<ParticleSystem>& d) {
         .Field("gravityModifier", &ParticleSystem::gravityModifier)
         .Field("drag", &ParticleSystem::drag)
         .Field("simulationSpace", &ParticleSystem::simulationSpace)
+        .Field("customSimulationSpace", &ParticleSystem::customSimulationSpace)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("rateOverTime", &ParticleSystem::rateOverTime)
         .Field("bursts", &ParticleSystem::bursts)
@@ -215,9 +217,31 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
     });
 }
 
+const Transform* ParticleSystem::spaceTransform() const {
+    switch (simulationSpace) {
+        case SimulationSpace::Local:
+            return &transform();
+        case SimulationSpace::World:
+            return nullptr;
+        case SimulationSpace::Custom:
+            return customSimulationSpace ? &customSimulationSpace->transform() : nullptr;
+    }
+    return nullptr;
+}
+
+glm::mat4 ParticleSystem::SpaceToWorld() const {
+    const Transform* space = spaceTransform();
+    return space != nullptr ? space->localToWorld() : glm::mat4(1);
+}
+
 void ParticleSystem::Emit(int count) {
-    const glm::mat4 toWorld = transform().localToWorld();
-    const glm::quat rotation = transform().rotation();
+    // From the system's own space into the simulation space.
+    const Transform* space = spaceTransform();
+    const glm::mat4 toSpace = space != nullptr
+                                  ? glm::inverse(space->localToWorld()) * transform().localToWorld()
+                                  : transform().localToWorld();
+    const glm::quat rotation =
+        space != nullptr ? glm::inverse(space->rotation()) * transform().rotation() : transform().rotation();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
         glm::vec3 position(0), direction(0, 0, 1);
@@ -261,8 +285,8 @@ void ParticleSystem::Emit(int count) {
         if (randomDirection) direction = onSphere();
         p.velocity = direction * startSpeed.Pick(Random01());
         p.position = position;
-        if (simulationSpace == SimulationSpace::World) {
-            p.position = glm::vec3(toWorld * glm::vec4(position, 1));
+        if (simulationSpace != SimulationSpace::Local) {
+            p.position = glm::vec3(toSpace * glm::vec4(position, 1));
             p.velocity = rotation * p.velocity;
         }
         p.lifetime = std::max(1e-3f, startLifetime.Pick(Random01()));
@@ -278,9 +302,9 @@ void ParticleSystem::Step(float dt) {
     if (dt <= 0) return;
     // Age and move what lives.
     const glm::vec3 gravityWorld(0, -kGravity * gravityModifier, 0);
-    const glm::vec3 gravity = simulationSpace == SimulationSpace::World
-                                  ? gravityWorld
-                                  : glm::inverse(transform().rotation()) * gravityWorld;
+    const Transform* space = spaceTransform();
+    const glm::vec3 gravity =
+        space == nullptr ? gravityWorld : glm::inverse(space->rotation()) * gravityWorld;
     const float keep = std::max(0.0f, 1.0f - drag * dt);
     for (Particle& p : particles_) {
         p.age += dt;
@@ -358,10 +382,9 @@ void ParticleSystem::Collect(DrawCollector& out) const {
     Mesh& mesh = out.Scratch();
     const Transform& camera = out.camera().transform();
     const glm::vec3 right = camera.right(), up = camera.up();
-    const glm::mat4 toWorld =
-        simulationSpace == SimulationSpace::World ? glm::mat4(1) : transform().localToWorld();
-    const glm::vec3 scale = transform().lossyScale();
-    const float sizeScale = simulationSpace == SimulationSpace::World ? 1.0f : std::abs(scale.x);
+    const glm::mat4 toWorld = SpaceToWorld();
+    const Transform* space = spaceTransform();
+    const float sizeScale = space == nullptr ? 1.0f : std::abs(space->lossyScale().x);
     const glm::vec4 uv = uvRect();
     // Farthest first, so blended particles overlap right.
     std::vector<std::pair<float, const Particle*>> order;
@@ -392,18 +415,16 @@ void ParticleSystem::Collect(DrawCollector& out) const {
 
 void ParticleSystem::AppendQuads(CanvasDrawList& list, const glm::mat4& toScreen, UiClip clip) const {
     if (particles_.empty()) return;
-    const glm::mat4 toWorld =
-        simulationSpace == SimulationSpace::World ? glm::mat4(1) : transform().localToWorld();
-    const glm::mat4 m = toScreen * toWorld;
-    // Pixels per world unit along x, for the particle size.
-    const float pixels = glm::length(glm::vec3(toScreen * glm::vec4(transform().lossyScale().x, 0, 0, 0)));
+    const glm::mat4 m = toScreen * SpaceToWorld();
+    // Pixels per unit of the simulation space along x, for the particle size.
+    const Transform* space = spaceTransform();
+    const float unit = space != nullptr ? space->lossyScale().x : 1.0f;
+    const float pixels = glm::length(glm::vec3(toScreen * glm::vec4(unit, 0, 0, 0)));
     const glm::vec4 uv = uvRect();
     const int first = static_cast<int>(list.vertices.size());
     for (const Particle& p : particles_) {
         const glm::vec2 centre = glm::vec2(m * glm::vec4(p.position, 1));
-        const float half =
-            ParticleSize(p) * 0.5f *
-            (simulationSpace == SimulationSpace::World ? glm::length(glm::vec3(toScreen[0])) : pixels);
+        const float half = ParticleSize(p) * 0.5f * pixels;
         const float turn = glm::radians(p.rotation);
         const glm::vec2 ax(std::cos(turn) * half, std::sin(turn) * half), ay(-ax.y, ax.x);
         const glm::vec4 color = ParticleColor(p);

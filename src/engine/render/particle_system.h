@@ -19,13 +19,17 @@
 #include "engine/render/material.h"
 #include "engine/render/particle_values.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
 
 namespace marrow {
 
 struct Sprite;
 
 enum class ParticleShape { Point, Sphere, Hemisphere, Cone, Box, Circle };
-enum class SimulationSpace { Local, World };
+// Where the particles live once emitted: the system's own space (they move with it), the world's,
+// or another object's (customSimulationSpace; on a page, the page's units).
+enum class SimulationSpace { Local, World, Custom };
 std::span<const std::pair<std::string_view, ParticleShape>> EnumEntries(ParticleShape);
 std::span<const std::pair<std::string_view, SimulationSpace>> EnumEntries(SimulationSpace);
 
@@ -60,6 +64,7 @@ public:
     float gravityModifier = 0;
     float drag = 0;  // share of the velocity lost per second
     SimulationSpace simulationSpace = SimulationSpace::Local;
+    Ref<Object> customSimulationSpace;  // for Custom; none reads as World
     int maxParticles = 1000;
     // Emission.
     MinMaxFloat rateOverTime = 10;  // particles per second
@@ -115,6 +120,9 @@ private:
     glm::vec4 ParticleColor(const Particle& p) const;
     float ParticleSize(const Particle& p) const;
     const Texture* texture() const;
+    // The transform of the simulation space (nullptr for the world) and its matrix to the world.
+    const Transform* spaceTransform() const;
+    glm::mat4 SpaceToWorld() const;
     glm::vec4 uvRect() const;
 
     std::vector<Particle> particles_;

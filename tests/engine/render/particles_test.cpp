@@ -106,6 +106,34 @@ TEST_F(Particles, QuadsForAPage) {
     EXPECT_NEAR(std::max(std::abs(span.x), std::abs(span.y)), 10, 1e-3f) << "size in pixels";
 }
 
+// Particles in another object's space stay where they were made in it while the system moves on,
+// and are sized in its units (a trail on a page, whose canvas has its own scale).
+TEST_F(Particles, ACustomSpaceKeepsParticlesBehindAMovingSystem) {
+    Object& space = engine->activeScene().CreateObject("pane");
+    space.transform().SetLocalScale(glm::vec3(0.5f));
+    ParticleSystem& s = Add("trail", &space);
+    s.simulationSpace = SimulationSpace::Custom;
+    s.customSimulationSpace = &space;
+    s.startSpeed = 0;
+    s.startSize = 10;
+    s.startLifetime = 5;
+    s.shape = ParticleShape::Point;
+    s.bursts = {ParticleBurst{0, 1, 1, 0.01f}};
+    s.transform().SetLocalPosition({4, 0, 0});
+    s.Play();
+    Step(0.01);
+    s.transform().SetLocalPosition({40, 0, 0});
+    Step(0.01);
+    ASSERT_EQ(s.particleCount(), 1);
+    EXPECT_NEAR(s.particles()[0].position.x, 4, 1e-4f);  // in the pane's units, left behind
+    CanvasDrawList list;
+    s.AppendQuads(list, glm::mat4(1));  // world = screen here
+    const glm::vec2 centre = (list.vertices[0].position + list.vertices[2].position) * 0.5f;
+    EXPECT_NEAR(centre.x, 2, 1e-3f);
+    const glm::vec2 span = list.vertices[2].position - list.vertices[0].position;
+    EXPECT_NEAR(std::max(std::abs(span.x), std::abs(span.y)), 5, 1e-3f) << "size in the pane's units";
+}
+
 TEST_F(Particles, SameSeedsGiveTheSameRun) {
     auto run = [this] {
         engine.reset();
