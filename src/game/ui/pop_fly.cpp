@@ -9,19 +9,26 @@ void PopFly::Describe(marrow::Describer<PopFly>& d) {
 }
 
 void PopFly::StartFly() {
-    object().SetActive(true);
+    if (vfx) vfx->Clear();
     if (start) SetPos(&start->transform());
     FlyMotion::StartFly(target ? &target->transform() : nullptr, flyTime, waitTime);
 }
 
 void PopFly::OnFlyStart() {
-    if (vfx) vfx->SetActive(true);
+    if (!vfx) return;
+    vfx->object().SetActive(true);
+    vfx->Play();
 }
+
 void PopFly::OnFlyEnd() {
-    if (vfx) vfx->SetActive(false);
+    // The trail stops emitting; what it has made lives out its time.
+    if (vfx) vfx->Stop();
 }
+
 void PopFly::OnIdle() {
-    if (vfx) vfx->SetActive(false);
+    if (!vfx) return;
+    vfx->object().SetActive(false);
+    vfx->Clear();
 }
 
 }  // namespace Morvane::UI

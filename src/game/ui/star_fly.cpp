@@ -9,7 +9,9 @@ void StarFly::Describe(marrow::Describer<StarFly>& d) {
 }
 
 void StarFly::OnFlyStart() {
-    if (vfxTail) vfxTail->SetActive(true);
+    if (!vfxTail) return;
+    vfxTail->object().SetActive(true);
+    vfxTail->Play();
 }
 void StarFly::OnFlyStep(float p, float /*t*/) {
     transform().SetLocalScale(glm::vec3(scaleCurve.Evaluate(p)));
@@ -18,7 +20,9 @@ void StarFly::OnFlyEnd() {
     object().SetActive(false);
 }
 void StarFly::OnIdle() {
-    if (vfxTail) vfxTail->SetActive(false);
+    if (!vfxTail) return;
+    vfxTail->object().SetActive(false);
+    vfxTail->Clear();
 }
 
 }  // namespace Morvane::UI

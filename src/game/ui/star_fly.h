@@ -1,6 +1,7 @@
 // A star that grows and shrinks along its scale curve on its way, then hides itself.
 #pragma once
 
+#include "engine/render/particle_system.h"
 #include "game/ui/fly_motion.h"
 
 namespace Morvane::UI {
@@ -11,7 +12,7 @@ public:
     static void Describe(marrow::Describer<StarFly>& d);
 
     marrow::Curve scaleCurve = marrow::Curve::Constant(1);
-    marrow::Ref<marrow::Object> vfxTail;
+    marrow::Ref<marrow::ParticleSystem> vfxTail;  // the trail, played while it flies
 
     StarFly() { waitTime = 0.35f; }
 
