@@ -19,6 +19,7 @@ struct State {
     std::string screenshot;
     bool fullScreenToggle = false;
     float dpi = 0;
+    int refreshRate = 0;
 };
 
 State& state() {
@@ -79,6 +80,12 @@ bool DebugGui::TakeFullScreenToggle() {
 
 float DebugGui::dpi() {
     return state().dpi;
+}
+int DebugGui::refreshRate() {
+    return state().refreshRate;
+}
+void DebugGui::SetRefreshRate(int hertz) {
+    state().refreshRate = hertz;
 }
 void DebugGui::SetDpi(float dpi) {
     state().dpi = dpi;

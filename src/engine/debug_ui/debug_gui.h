@@ -37,9 +37,11 @@ public:
     static void RequestFullScreenToggle();
     static bool TakeFullScreenToggle();
 
-    // Dots per inch of the display (0 when unknown), told by the host.
+    // Dots per inch and refresh rate (Hz) of the display, 0 when unknown, told by the host.
     static float dpi();
     static void SetDpi(float dpi);
+    static int refreshRate();
+    static void SetRefreshRate(int hertz);
 
     // Forgets passes and requests (between games in one process).
     static void Reset();

@@ -35,8 +35,10 @@ DebugUiHost::DebugUiHost(Window& window) : window_(window.context().window()), r
     Init();
     ImGui_ImplSDL2_InitForOpenGL(window_, SDL_GL_GetCurrentContext());
     float ddpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0)
-        DebugGui::SetDpi(ddpi);
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0) DebugGui::SetDpi(ddpi);
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0) DebugGui::SetRefreshRate(mode.refresh_rate);
     window.SetEventHook([this](const SDL_Event& event) { return ProcessEvent(event); });
     window.SetOverlay([this] { DrawFrame({Screen::width(), Screen::height()}); });
 }

@@ -241,6 +241,13 @@ std::vector<std::string> Debugger::SystemLines(const marrow::DeviceInfo& info, c
     };
 }
 
+std::vector<std::string> Debugger::ScreenLines(int width, int height, float dpi, int refreshRate) {
+    std::string resolution = fmt::format("{} x {}", width, height);
+    if (refreshRate > 0) resolution += fmt::format(" @ {}Hz", refreshRate);
+    return {"DPI：" + (dpi > 0 ? fmt::format("{:.0f}", dpi) : std::string(kUnknown)),
+            "分辨率：" + resolution};
+}
+
 void Debugger::UIResizing() {
     _guiScaleFactor = static_cast<float>(marrow::Screen::height()) / NativeResolution.y * kGuiScale;
 }

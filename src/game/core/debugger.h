@@ -108,6 +108,9 @@ public:
     // The System page's lines for what the device tells and the device id the game uses; "未知"
     // stands for what the machine cannot tell.
     static std::vector<std::string> SystemLines(const marrow::DeviceInfo& info, const std::string& deviceId);
+    // The Screen page's two lines: the display's density and the resolution, "未知" or no refresh
+    // rate where the host cannot tell them (0).
+    static std::vector<std::string> ScreenLines(int width, int height, float dpi, int refreshRate);
     // The name of a locale's language ("zh_CN" is "ChineseSimplified"); "Unknown" when none fits.
     static std::string LanguageName(std::string_view locale);
 

@@ -216,9 +216,10 @@ void Debugger::DrawScreen() {
     const float s = _guiScaleFactor;
     ImGui::TextUnformatted("Screen Information");
     ImGui::BeginChild("screen", ImVec2(0, 2 * kRowHeight * s), true);
-    ImGui::Text("DPI：%.0f", static_cast<double>(marrow::DebugGui::dpi()));
-    ImGui::Text("分辨率：%d x %d @ %dHz", marrow::Screen::width(), marrow::Screen::height(),
-                marrow::Engine::Current().targetFrameRate());
+    for (const std::string& line : ScreenLines(marrow::Screen::width(), marrow::Screen::height(),
+                                               marrow::DebugGui::dpi(), marrow::DebugGui::refreshRate())) {
+        ImGui::TextUnformatted(line.c_str());
+    }
     ImGui::EndChild();
     if (ImGui::Button("全屏", ImVec2(-1, kRowHeight * s))) marrow::DebugGui::RequestFullScreenToggle();
 }

@@ -173,6 +173,13 @@ TEST(DebuggerSystem, LinesShowTheDevicesFactsAndUnknownForTheRest) {
     EXPECT_EQ(lines.size(), 16u);
 }
 
+TEST(DebuggerSystem, ScreenLinesSayUnknownForWhatTheHostCannotTell) {
+    EXPECT_EQ(Debugger::ScreenLines(720, 1280, 0, 0),
+              (std::vector<std::string>{"DPI：未知", "分辨率：720 x 1280"}));
+    EXPECT_EQ(Debugger::ScreenLines(1080, 2340, 401.4f, 60),
+              (std::vector<std::string>{"DPI：401", "分辨率：1080 x 2340 @ 60Hz"}));
+}
+
 TEST(DebuggerSystem, LanguageNames) {
     struct Case {
         const char* locale;
