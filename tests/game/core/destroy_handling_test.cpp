@@ -19,7 +19,7 @@
 #include "game/meta/treasure_mgr.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/iap_mgr.h"
-#include "game/platform/real_name_mgr.h"
+#include "game/platform/real_name/real_name_mgr.h"
 #include "game/puzzle/guide/guide_mgr.h"
 #include "game/puzzle/item_mgr.h"
 #include "game/puzzle/level_mgr.h"
