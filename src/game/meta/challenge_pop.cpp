@@ -73,8 +73,16 @@ void ChallengePop::OnOkClicked() {
         Messenger::Broadcast(GameEvent::LOAD_LEVEL, levelId, 1);
         return;
     }
-    _uimgr->AdPop(TermText("idt_600MoreGold"), TermText("idt_GetItNow"), TermText("idt_GiveUp"),
-                  [this](bool yes) { OnAdConfirm(yes); });
+    OfferGoldVideo(*_uimgr);
+}
+
+void ChallengePop::IntroduceNewChallenge(UIMgr& ui) {
+    ui.OpenDialog(UIPageId::ChallengePop);
+    BlackBoard::NewChallengeLevel = 0;
+}
+
+void ChallengePop::OfferGoldVideo(UIMgr& ui) {
+    ui.AdPop(TermText("idt_600MoreGold"), TermText("idt_GetItNow"), TermText("idt_GiveUp"), OnAdConfirm);
     AnalyticsUtil::OnRewardVideoBtnShow(AdMgr::SceneId::challenge_free_gold);
 }
 

@@ -27,7 +27,16 @@ public:
     bool hasVideo = false;
 
     void OnOpen() override;
-    void OnAdConfirm(bool yes);
+    // The answer to the ad offer: accepted, the video of the gold it offers plays.
+    static void OnAdConfirm(bool yes);
+
+    // Introduces the challenge that the last win unlocked, as the board does when it is built for
+    // it: the dialog reads the id from BlackBoard::NewChallengeLevel as it opens, and the id is
+    // cleared after, so that the next build of that board counts a play.
+    static void IntroduceNewChallenge(UIMgr& ui);
+    // Offers the gold that is short as a rewarded video: the ad-offer dialog with its terms and
+    // answer, reported as a shown video button.
+    static void OfferGoldVideo(UIMgr& ui);
 
 protected:
     void Awake() override;

@@ -77,9 +77,7 @@ void Map::Awake() {
     bind(btnStartUnlock, [this] { OnStartUnlockClicked(); });
     bind(btnStartAd, [this] { OnStartAdClicked(); });
     bind(btnDress, [this] {
-        LevelMgr* levels = LevelMgr::Instance();
-        levels->openDressUI = true;
-        levels->LoadLevel(_recordMgr->Record().Level().levelNow, 0);
+        LevelMgr::Instance()->LoadLevelForDress(_recordMgr->Record().Level().levelNow);
         _uimgr->Close(this);
     });
     bind(btnGacha, [this] { _uimgr->OpenDialog(UIPageId::Gacha); });

@@ -47,9 +47,8 @@ void Setting::Awake() {
         btnRealName->onClick.AddListener([this] {
             RealNameMgr* realName = RealNameMgr::Instance();
             if (realName == nullptr) return;
-            realName->analyticsScene = "change";
             realName->onContinueGameClicked.AddListener([this] { OnBackToGame(); });
-            realName->OpenPage(RealNameUIPageId::Info);
+            realName->ShowInfoInGame();
         });
     }
     if (btnRestore) {

@@ -14,6 +14,7 @@
 #include "game/data/game_config_mgr.h"
 #include "game/data/level_data.h"
 #include "game/data/record_mgr.h"
+#include "game/meta/challenge_pop.h"
 #include "game/monetization/analytics_manager.h"
 #include "game/monetization/analytics_util.h"
 #include "game/puzzle/battle_mgr_lookups.h"
@@ -223,7 +224,7 @@ void BattleMgr::ResetLevel() {
         if (BlackBoard::NewChallengeLevel <= 0) {
             record->Record().Challenge().GetChallengeInfo(level->levelIndex).playTimes += 1;
         } else if (Ui() != nullptr) {
-            Ui()->OpenDialog(UIPageId::ChallengePop);
+            UI::ChallengePop::IntroduceNewChallenge(*Ui());
         }
     }
     BlackBoard::NewChallengeLevel = 0;

@@ -60,9 +60,17 @@ void RealNameMgr::Awake() {
 }
 
 void RealNameMgr::CheckPlayTimeOver() {
-    if (!IsPlayTimeOver()) return;
+    if (IsPlayTimeOver()) ShowTimeLimit();
+}
+
+void RealNameMgr::ShowTimeLimit() {
     OpenPage(RealNameUIPageId::TimeLimit);
     analyticsScene = std::string(kSceneChange);
+}
+
+void RealNameMgr::ShowInfoInGame() {
+    analyticsScene = std::string(kSceneChange);
+    OpenPage(RealNameUIPageId::Info);
 }
 
 bool RealNameMgr::IsPlayTimeOver() const {

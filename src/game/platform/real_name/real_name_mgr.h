@@ -73,6 +73,10 @@ public:
 
     // The gate: a minor outside the allowed time sees the time-limit pane.
     void CheckPlayTimeOver();
+    // The time-limit pane as the gate shows it; after it the UI counts as opened from the game.
+    void ShowTimeLimit();
+    // The information pane as the settings page opens it, from within the game.
+    void ShowInfoInGame();
     bool IsPlayTimeOver() const;
     bool IsHolidayOrWeekend() const;
 
