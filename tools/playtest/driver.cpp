@@ -25,6 +25,7 @@
 #include "game/data/game_config_mgr.h"
 #include "game/data/level.h"
 #include "game/data/record_mgr.h"
+#include "game/meta/challenge_pop.h"
 #include "game/platform/app_manager.h"
 #include "game/platform/real_name/id_card.h"
 #include "game/platform/real_name/real_name.h"
@@ -502,9 +503,10 @@ struct Driver::Session {
     }
 
     // Dialogs that show zeros when opened bare are opened here as the game's one caller of each
-    // opens them: the confirm and ad-offer dialogs as the challenge pop-up does when the gold is
-    // short, the challenge pop-up as the board does. Returns "" when opened, why not, or nothing for
-    // a page that opens bare.
+    // opens them: the ad-offer dialog as the challenge pop-up does when the gold is short, the
+    // challenge pop-up as the board does for the challenge just unlocked. The confirm dialog has no
+    // caller in the game; it gets the ad offer's texts. Returns "" when opened, why not, or nothing
+    // for a page that opens bare.
     static std::optional<std::string> OpenFilled(Morvane::UIMgr& ui, Morvane::UIPageId id) {
         using Morvane::LocText;
         const std::string cannot = fmt::format("page {} cannot open", Morvane::PageName(id));
@@ -514,17 +516,15 @@ struct Driver::Session {
                              LocText::idt_common_button_cancel(), nullptr);
                 return Shown(ui.GetPage(id)) ? "" : cannot;
             case Morvane::UIPageId::AdPop:
-                ui.AdPop(LocText::idt_600MoreGold(), LocText::idt_GetItNow(), LocText::idt_GiveUp(), nullptr);
+                Morvane::UI::ChallengePop::OfferGoldVideo(ui);
                 return Shown(ui.GetPage(id)) ? "" : cannot;
             case Morvane::UIPageId::ChallengePop: {
-                // The board opens it when it stands for a challenge that the map has just unlocked,
-                // with the challenge's id on the blackboard, and clears the id after.
                 Morvane::GameConfigMgr* config = Morvane::GameConfigMgr::Instance();
                 if (config == nullptr || config->GetLevelDataChallenge(kFirstChallenge) == nullptr)
                     return "no challenge data yet";
+                // What the win of level 10 leaves on the blackboard.
                 Morvane::BlackBoard::NewChallengeLevel = kFirstChallenge;
-                ui.OpenDialog(id);
-                Morvane::BlackBoard::NewChallengeLevel = 0;
+                Morvane::UI::ChallengePop::IntroduceNewChallenge(ui);
                 return Shown(ui.GetPage(id)) ? "" : cannot;
             }
             default:
@@ -535,7 +535,8 @@ struct Driver::Session {
     // The first authored challenge, the one that winning level 10 unlocks.
     static constexpr int kFirstChallenge = 1;
 
-    // Made-up people with a certified registration: a plausible name and an age in whole years.
+    // Made-up people with a certified registration: a plausible name and an age in whole years. No
+    // code of the game makes up a person: a registration comes from what the player types.
     struct MadeUpPerson {
         const char* name;
         int age;
@@ -571,17 +572,20 @@ struct Driver::Session {
             Morvane::RealNameMgr* mgr = Morvane::RealNameMgr::Instance();
             if (mgr == nullptr || !mgr->uiScript) return "the real-name UI cannot open";
             using Pane = Morvane::RealNameUIPageId;
-            using Mgr = Morvane::RealNameMgr;
             // The information pane as the settings page's real-name button opens it for a
             // registered adult; the time-limit pane as the play-time gate shows it to a certified
-            // minor. Each sets the road that opened the UI, the button before and the gate after.
+            // minor.
             if (pane == Pane::Info || pane == Pane::TimeLimit) {
                 std::string error = Certify(*mgr, pane == Pane::Info ? kAdult : kMinor);
                 if (!error.empty()) return error;
             }
-            if (pane == Pane::Info) mgr->analyticsScene = std::string(Mgr::kSceneChange);
-            mgr->OpenPage(pane);
-            if (pane == Pane::TimeLimit) mgr->analyticsScene = std::string(Mgr::kSceneChange);
+            if (pane == Pane::Info) {
+                mgr->ShowInfoInGame();
+            } else if (pane == Pane::TimeLimit) {
+                mgr->ShowTimeLimit();
+            } else {
+                mgr->OpenPage(pane);
+            }
             Frame();
             return "";
         }
