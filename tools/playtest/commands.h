@@ -1,5 +1,6 @@
-// The driver's command language: one command a line, parsed into words. Texts in "type" keep their
-// spaces; everything else splits on white space.
+// The driver's command language: one command a line, parsed into words and run on the session,
+// with one line of JSON as the reply. Texts in "type" keep their spaces; everything else splits on
+// white space.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,8 @@
 
 namespace dunmarrow::playtest {
 
+class Session;
+
 struct Command {
     std::string name;
     std::vector<std::string> args;  // for "type": one argument, the rest of the line
@@ -16,6 +19,10 @@ struct Command {
 
 // The longest command line taken, in bytes; a text to type is far shorter.
 constexpr std::size_t kMaxLineBytes = 4096;
+
+// Runs one command line on the session and returns its reply (one line of JSON, no newline). A
+// line that is refused, a blank one included, changes nothing.
+std::string RunCommand(Session& session, const std::string& line);
 
 // Nothing for a blank line.
 std::optional<Command> ParseCommand(const std::string& line);
