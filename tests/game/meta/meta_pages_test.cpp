@@ -261,6 +261,21 @@ TEST_F(MetaPagesTest, DriverOpensPagesWithTheDataOfTheirCaller) {
     }
 }
 
+// The ad offer that the driver opens is the challenge pop-up's own: accepted, its video plays and
+// pays the gold it offers.
+TEST_F(MetaPagesTest, DriverOpensTheAdOfferWithItsCallersAnswer) {
+    Run("level 1 0");
+    const int gold = State()["gold"];
+    Run("open AdPop");
+    Run("tap AdPop/bg/btnOk");
+    Run("wait 1");
+    Run("tap rewardedVideo/panel/btnGetReward");
+    Run("wait 1");
+    const json state = State();
+    EXPECT_EQ(state["gold"], gold + 600);
+    EXPECT_TRUE(state["problems"].empty()) << state["problems"].dump();
+}
+
 // A time limit that is not a whole number of seconds reads as it is.
 TEST_F(MetaPagesTest, ChallengeIntroductionShowsTheTimeLimitAsItIs) {
     const fs::path assets = dataDir_ / "assets";
