@@ -11,7 +11,7 @@
 #include "game/data/record_mgr.h"
 #include "game/platform/real_name/real_name_mgr.h"
 #include "game/puzzle/guide/guide_mgr.h"
-#include "game/screens/level_now.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/loc_text.h"
 #include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
@@ -41,6 +41,7 @@ void Battle::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
+    _levelMgr = LevelMgr::Instance();
     FindChild(object(), textGold, "textGold");
     FindChild(object(), textTitle, "textTitle");
     FindChild(object(), btnSetting, "btnSetting");
@@ -67,14 +68,14 @@ void Battle::Awake() {
     }
 }
 
-bool Battle::IsTimedChallenge() {
-    return LevelNow::Mode() == 1 && LevelNow::ChallengeMode() == 1;
+bool Battle::IsTimedChallenge() const {
+    return _levelMgr->levelMode == 1 && _levelMgr->challengeMode == 1;
 }
 
 void Battle::OnOpen() {
     if (RealNameMgr* realName = RealNameMgr::Instance()) realName->CheckPlayTimeOver();
     if (btnSetting) btnSetting->interactable = true;
-    const bool challenge = LevelNow::Mode() == 1;
+    const bool challenge = _levelMgr->levelMode == 1;
     if (firstOpen) {
         Messenger::Broadcast(GameEvent::SHOW_BANNER);
         firstOpen = false;
@@ -86,7 +87,7 @@ void Battle::OnOpen() {
         musicCount = 0;
         _audioMgr->PlayMusic(musics[static_cast<std::size_t>(RandomUtil::RandomInt(0, 2))]);
     }
-    SwitchMode(!challenge ? 0 : (LevelNow::ChallengeMode() == 1 ? 3 : 2));
+    SwitchMode(!challenge ? 0 : (_levelMgr->challengeMode == 1 ? 3 : 2));
     UpdateState();
     Show(btnDouyinRecord, false);
     Show(btnDouyinShare, false);
@@ -133,9 +134,9 @@ void Battle::SwitchMode(int newMode) {
 
 void Battle::UpdateState() {
     if (textTitle) {
-        const int level = LevelNow::Index();
-        textTitle->SetText(LevelNow::Mode() == 1 ? Loc::GetModelText("idt_challenage_level", level)
-                                                 : LocText::idt_gameplay_level() + std::to_string(level));
+        const int level = _levelMgr->levelIndex;
+        textTitle->SetText(_levelMgr->levelMode == 1 ? Loc::GetModelText("idt_challenage_level", level)
+                                                     : LocText::idt_gameplay_level() + std::to_string(level));
     }
     if (textStepLeft) {
         textStepLeft->SetText(BlackBoard::MaxStep <= 0 ? LocText::idt_NoLimit()
@@ -144,7 +145,7 @@ void Battle::UpdateState() {
 }
 
 void Battle::StartPlaying() {
-    if (LevelNow::Mode() != 0) return;
+    if (_levelMgr->levelMode != 0) return;
     SwitchMode(1);
     if (btnSetting) btnSetting->interactable = true;
     _uimgr->SendMsg(UIEvent::UPDATE_BATTLEPLAYING);

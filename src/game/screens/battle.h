@@ -13,6 +13,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/core/audio_mgr.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/morvane_number_roller.h"
 #include "game/ui/ui_base_page.h"
 #include "game/ui/ui_mgr.h"
@@ -79,11 +80,12 @@ private:
     void StepOver();
     void Settlement();
     void PlayStepBump();
-    static bool IsTimedChallenge();
+    bool IsTimedChallenge() const;
 
     AudioMgr* _audioMgr = nullptr;
     UIMgr* _uimgr = nullptr;
     RecordMgr* _recordMgr = nullptr;
+    LevelMgr* _levelMgr = nullptr;
 };
 
 }  // namespace Morvane::UI

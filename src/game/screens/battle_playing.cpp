@@ -16,7 +16,7 @@
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
-#include "game/screens/level_now.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/page_util.h"
 #include "game/ui/star_fly.h"
 #include "game/ui/ui_event.h"
@@ -58,6 +58,7 @@ void BattlePlaying::Awake() {
     _audioMgr = AudioMgr::Instance();
     _uimgr = UIMgr::Instance();
     _recordMgr = RecordMgr::Instance();
+    _levelMgr = LevelMgr::Instance();
     FindChild(object(), btnReset, "btnReset");
     FindChild(object(), btnJump, "btnJump");
     if (!iconResetAd && btnReset) iconResetAd = btnReset->object().Find("iconResetAd");
@@ -100,8 +101,8 @@ void BattlePlaying::OnDisable() {
     AnalyticsUtil::CustomEvent("Jump", "Action", "close");
 }
 
-std::string BattlePlaying::RefreshKey() {
-    return fmt::format("RefreshTimes_{}_{}", LevelNow::Mode(), LevelNow::Index());
+std::string BattlePlaying::RefreshKey() const {
+    return fmt::format("RefreshTimes_{}_{}", _levelMgr->levelMode, _levelMgr->levelIndex);
 }
 
 void BattlePlaying::OnResetClicked() {
@@ -128,7 +129,7 @@ void BattlePlaying::UpdateState() {
         vfxAdd->Clear();
     }
     Show(paneTools, true);
-    Show(paneItemBg, LevelNow::Index() > 2);
+    Show(paneItemBg, _levelMgr->levelIndex > 2);
     Show(paneFace, false);
     const bool video = AdMgr::Instance() != nullptr && AdMgr::Instance()->HasVideo();
     if (btnReset) btnReset->interactable = true;
@@ -145,9 +146,9 @@ void BattlePlaying::ResetStarsBar() {
     for (auto& s : flyStars) Show(s, false);
     Show(paneStarsBar, false);
     Show(btnGacha, false);
-    if (LevelNow::Mode() != 0 || BlackBoard::MaxStarLeftStep <= 0) return;
+    if (_levelMgr->levelMode != 0 || BlackBoard::MaxStarLeftStep <= 0) return;
     Show(paneStarsBar, true);
-    const int best = _recordMgr->Record().Level().GetStar(LevelNow::Index() - 1);
+    const int best = _recordMgr->Record().Level().GetStar(_levelMgr->levelIndex - 1);
     for (std::size_t k = 0; k < itemStarsChecks.size(); ++k)
         Show(itemStarsChecks[k], static_cast<int>(k) < best);
 }
@@ -306,7 +307,7 @@ void BattlePlaying::Update() {
     timer += marrow::Time::deltaTime();
     if (timer >= kCheckInterval) {
         timer = 0;
-        if (LevelNow::Mode() == 0 && btnJump && !btnJump->object().activeSelf()) {
+        if (_levelMgr->levelMode == 0 && btnJump && !btnJump->object().activeSelf()) {
             Show(btnJump, true);
             if (auto* slide = btnJump->object().Get<marrow::Animator>())
                 slide->Play("btnSlideInBattlePlaying", 0, 0);

@@ -13,6 +13,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/routine.h"
 #include "game/core/audio_mgr.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/pop_fly.h"
 #include "game/ui/ui_base_page.h"
 #include "game/ui/ui_mgr.h"
@@ -74,7 +75,7 @@ public:
     void UpdateState();
     // The face shown for count ropes freed at once: 2, 3 and 4 have their own; more show four's.
     static int FaceIndex(int count);
-    static std::string RefreshKey();
+    std::string RefreshKey() const;
 
 protected:
     void Awake() override;
@@ -98,6 +99,7 @@ private:
     AudioMgr* _audioMgr = nullptr;
     UIMgr* _uimgr = nullptr;
     RecordMgr* _recordMgr = nullptr;
+    LevelMgr* _levelMgr = nullptr;
     // Set while a face that is still showing is played again, so that its restart does not count as
     // the end of the show.
     bool replayingFace_ = false;

@@ -11,7 +11,7 @@
 #include "game/data/record_mgr.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
-#include "game/screens/level_now.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/loc_text.h"
 #include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
@@ -35,7 +35,7 @@ void ChallengeSettlement::Describe(marrow::Describer<ChallengeSettlement>& d) {
 
 int ChallengeSettlement::Reward() {
     GameConfigMgr* mgr = GameConfigMgr::Instance();
-    const int index = LevelNow::Index() - 1;
+    const int index = LevelMgr::Instance()->levelIndex - 1;
     if (mgr == nullptr || index < 0 || index >= static_cast<int>(mgr->LeveDatasChallenge.size())) return 0;
     const auto& data = mgr->LeveDatasChallenge[static_cast<std::size_t>(index)];
     return data ? data->reward : 0;

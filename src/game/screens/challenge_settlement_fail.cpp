@@ -8,8 +8,8 @@
 #include "game/core/messenger.h"
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/screens/challenge_settlement.h"
-#include "game/screens/level_now.h"
 #include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
 
@@ -40,7 +40,7 @@ void ChallengeSettlementFail::Awake() {
     if (btnAd) {
         btnAd->onClick.AddListener([this] {
             _audioMgr->PlaySound("Button");
-            AdMgr::RequestVideo(AdMgr::SceneId::play_challenge, LevelNow::Index());
+            AdMgr::RequestVideo(AdMgr::SceneId::play_challenge, LevelMgr::Instance()->levelIndex);
         });
     }
 }

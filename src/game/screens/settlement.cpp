@@ -13,7 +13,7 @@
 #include "game/monetization/ad_mgr.h"
 #include "game/monetization/analytics_util.h"
 #include "game/platform/app_manager.h"
-#include "game/screens/level_now.h"
+#include "game/puzzle/level_mgr.h"
 #include "game/ui/loc_text.h"
 #include "game/ui/page_util.h"
 #include "game/ui/ui_event.h"
@@ -113,7 +113,7 @@ void Settlement::UpdateState() {
 // still unlock a skin and the level's gift has not been taken.
 void Settlement::CheckBoxGift() {
     if (TreasureMgr* treasure = TreasureMgr::Instance();
-        treasure != nullptr && treasure->LevelHasGift(LevelNow::Index()))
+        treasure != nullptr && treasure->LevelHasGift(LevelMgr::Instance()->levelIndex))
         _uimgr->OpenDialog(UIPageId::GiftBox);
 }
 
@@ -189,8 +189,9 @@ bool Settlement::ShowInter(int levelIndex, int remoteStart, int remoteGap) {
 }
 
 void Settlement::CloseSelf() {
-    if (okClickedType == kPlain && ShowInter(LevelNow::Index(), Tools::AppManager::GetInt("successLimit"),
-                                             Tools::AppManager::GetInt("successFrequency"))) {
+    if (okClickedType == kPlain &&
+        ShowInter(LevelMgr::Instance()->levelIndex, Tools::AppManager::GetInt("successLimit"),
+                  Tools::AppManager::GetInt("successFrequency"))) {
         Messenger::Broadcast(GameEvent::SHOW_FULLSCREEN_VIDEO, AdMgr::InterSceneId::settleReward);
     }
     okClickedType = kNone;
