@@ -43,7 +43,9 @@ void MorvaneNumberRoller::Update() {
 }
 
 std::string MorvaneNumberRoller::Grouped(std::int64_t value) {
-    const std::string digits = fmt::format("{}", value < 0 ? -value : value);
+    // The magnitude in unsigned arithmetic: the lowest int64 has no positive twin.
+    const auto bits = static_cast<std::uint64_t>(value);
+    const std::string digits = fmt::format("{}", value < 0 ? 0 - bits : bits);
     std::string out;
     out.reserve(digits.size() + digits.size() / 3 + 1);
     if (value < 0) out.push_back('-');

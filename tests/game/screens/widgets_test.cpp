@@ -75,9 +75,14 @@ TEST(LongPressButton, FirstRepeatAfterTheHoldThenShrinkingGaps) {
 }
 
 TEST(NumberRoller, GroupsThousands) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0"},          {999, "999"},           {1000, "1,000"},
-        {12345, "12,345"}, {1234567, "1,234,567"}, {-4500, "-4,500"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "0"},
+                                                          {999, "999"},
+                                                          {1000, "1,000"},
+                                                          {12345, "12,345"},
+                                                          {1234567, "1,234,567"},
+                                                          {-4500, "-4,500"},
+                                                          {INT64_MIN, "-9,223,372,036,854,775,808"},
+                                                          {INT64_MAX, "9,223,372,036,854,775,807"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(MorvaneNumberRoller::Grouped(value), text);
 }
 
