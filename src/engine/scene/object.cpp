@@ -163,7 +163,8 @@ Component& Object::Attach(std::unique_ptr<Component> component, const TypeInfo* 
 
 Component* Object::Get(const TypeInfo& type) const {
     for (const auto& c : components_) {
-        if (!c->destroyed_ && std::type_index(typeid(*c)) == type.type) return c.get();
+        const Component& component = *c;
+        if (!component.destroyed_ && std::type_index(typeid(component)) == type.type) return c.get();
     }
     return nullptr;
 }
