@@ -282,7 +282,7 @@ TEST(BonusWheelTest, CaptionsFollowTheConfiguredMultipliers) {
     options.assets = {assets};
     dunmarrow::playtest::Driver driver(options);
     auto run = [&driver](const std::string& line) {
-        const auto reply = nlohmann::json::parse(driver.Execute(line));
+        auto reply = nlohmann::json::parse(driver.Execute(line));
         EXPECT_TRUE(reply.value("ok", false)) << line << ": " << reply.dump();
         return reply;
     };
