@@ -25,12 +25,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/canvas/ui_action.h"
 #include "engine/scene/json_view.h"
 #include "engine/scene/type_info.h"
 #include "game/core/singleton.h"
 #include "game/data/record_mgr.h"
 #include "game/platform/certify_result.h"
-#include "game/platform/plain_event.h"
 #include "game/platform/real_name/real_name_ui_page_id.h"
 #include "game/ui/ui_mgr.h"
 
@@ -69,7 +69,7 @@ public:
     int maxPlayTime = -1;      // -1: none
     int playTimeRemain = -1;   // -1: none
     std::string analyticsScene = std::string(kSceneLogin);
-    PlainEvent onContinueGameClicked;  // called when the UI closes through BackToGame
+    marrow::UiAction<> onContinueGameClicked;  // called when the UI closes through BackToGame
 
     // The gate: a minor outside the allowed time sees the time-limit pane.
     void CheckPlayTimeOver();
