@@ -17,7 +17,8 @@
 // A graphic with raycastTarget takes the press even when nothing above it listens: a dialog's
 // backdrop thereby takes every press meant for what lies under it.
 //
-// The screen size in pixels is the host's to set (SetScreenSize); it is 720 x 1280 until then.
+// The screen size in pixels is set each frame by the stage, from the host's Screen (SetScreenSize);
+// it is 720 x 1280 until then.
 #pragma once
 
 #include <glm/glm.hpp>

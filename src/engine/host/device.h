@@ -36,7 +36,7 @@ public:
     static void Vibrate(int milliseconds = kPulseMilliseconds);
 
     // Who the program is: the user's data folder is named after the organisation and the app
-    // (~/.local/share/<organisation>/<app>/ on Linux). Set by the program before DataDirectory().
+    // (~/.local/share/<organisation>/<app>/ on Linux). The app sets it before the first DataDirectory().
     static void SetIdentity(std::string organisation, std::string app);
 
     // The folder for saves and preferences: the one set (--data-dir), else the user's data folder for

@@ -1,6 +1,6 @@
-// The host of tests and of the playtest driver: no window on any display, a simulated clock that
-// is advanced by hand, and drawing on demand into an offscreen frame of a given size (a GL ES 3
-// context from the offscreen driver), or no GL context at all.
+// The host of tests, benchmarks and the playtest driver: no window on any display, a simulated
+// clock that is advanced by hand, and drawing on demand into an offscreen frame of a given size (a
+// GL ES 3 context from the offscreen driver), or no GL context at all.
 //
 //   marrow::HeadlessHost host({.size = {720, 1280}});
 //   marrow::Engine engine(host.clock(), seed, assets);

@@ -19,7 +19,7 @@ public:
     explicit Preferences(std::filesystem::path file);
 
     // The store of the app: kFileName in the data directory (Device::DataDirectory), opened on first
-    // use. Reset() forgets it, for a test that starts another game in the same process.
+    // use. ResetDefault() forgets it, for a test that starts another game in the same process.
     static Preferences& Default();
     static void ResetDefault();
 

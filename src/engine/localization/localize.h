@@ -3,8 +3,8 @@
 // canvas label) whenever it is enabled and whenever the language changes, and gives the term to
 // code that fills in parameters itself.
 //
-//   { "name": "textTitle", "components": [ { "type": "Label" }, { "type": "Localize", "term": "idt_Next" } ]
-//   }
+//   { "name": "textTitle",
+//     "components": [ { "type": "Label" }, { "type": "Localize", "term": "idt_Next" } ] }
 //
 // A term that the table does not know is an error of the template, naming its file, the object's
 // path and the term.

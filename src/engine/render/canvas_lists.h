@@ -1,6 +1,6 @@
-// The draw lists of the canvases that are showing: a canvas adds its list when it is enabled and
-// removes it when disabled. The renderer draws them after every camera, by sorting order (lists of
-// equal order in the order they were added).
+// The draw lists handed to the renderer: each frame the stage publishes the canvases' lists (and
+// takes back the ones before); a benchmark may add a list of its own. The renderer draws them after
+// every camera, by sorting order (lists of equal order in the order they were added).
 #pragma once
 
 #include <vector>

@@ -5,10 +5,10 @@
 //   materials/<name>.json  { "shader": "Marrow/Lit", "queue": 2000,
 //                            "floats": { "_OutlineWidth": 2 }, "colors": { "_Color": "#FFC531" },
 //                            "textures": { "_MainTex": "textures/strands.png" } }
-//   a texture by path is a picture of its own, made to repeat, so that it can tile (rope strands:
-//   "sprites/skin_rope_0_yellow.png"); a texture value may also name a sprite: "sprite:face_calm" (its tiling
-//   then maps 0..1 onto it) meshes: a built-in shape ("sphere", "cube", "quad", "cylinder", "capsule") or
-//   "meshes/<name>.obj"
+//   textures: a texture by path is a picture of its own, made to repeat, so that it can tile (rope
+//             strands: "sprites/skin_rope_0_yellow.png"); a texture value may also name a sprite,
+//             "sprite:face_calm" (its tiling then maps 0..1 onto it)
+//   meshes:   a built-in shape ("sphere", "cube", "quad", "cylinder", "capsule") or "meshes/<name>.obj"
 #pragma once
 
 #include <map>

@@ -1,8 +1,9 @@
 // The engine: scenes, the frame step, time, random numbers and routines.
 //
 // One Engine exists at a time (Engine::Current()); a test may make one, play, destroy it and make
-// another in the same process. The host owns the Engine and calls Step() once a frame with the real
-// time that has passed, then draws (drawing only reads).
+// another in the same process. The app makes the Engine on the host's clock; the host calls Step()
+// once a frame, which reads from that clock the real time that has passed, then draws (drawing only
+// reads).
 //
 // Order of one frame step, the same on every run:
 //   1. time: the real step is capped at kMaxFrameStep, scaled by timeScale for game time

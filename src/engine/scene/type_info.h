@@ -6,8 +6,10 @@
 //   class RecycleSelf : public marrow::Component {
 //   public:
 //       static constexpr std::string_view kTypeName = "Game.RecycleSelf";
-//       static void Describe(marrow::Describer<RecycleSelf>& d) { d.Field("lifeTime",
-//       &RecycleSelf::lifeTime); } float lifeTime = 0.9f;
+//       static void Describe(marrow::Describer<RecycleSelf>& d) {
+//           d.Field("lifeTime", &RecycleSelf::lifeTime);
+//       }
+//       float lifeTime = 0.9f;
 //   };
 //   marrow::Registry::Add<RecycleSelf>();   // once, from the module's registration function
 //

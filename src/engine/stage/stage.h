@@ -1,5 +1,5 @@
-// The engine's parts put together for a game: every component type registered, the canvas drawn by
-// the renderer with the renderer's sprites and font, and the canvas sized to the screen.
+// The engine's parts put together for a game: every engine component type registered, the canvas
+// drawn by the renderer with the renderer's sprites and font, and the canvas sized to the screen.
 //
 //   marrow::Engine engine(clock, seed, assets);
 //   marrow::Stage stage(engine);     // before the first scene loads
