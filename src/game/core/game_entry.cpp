@@ -25,7 +25,6 @@ namespace Morvane {
 void GameEntry::Awake() {
     marrow::LogInfo(" ----- GameEntry ---- ");
     marrow::Engine::Current().SetTargetFrameRate(kFrameRate);
-    // One touch at a time: the engine's input carries a single pointer.
     Loc::ChangeLanguageTo("Chinese");
 }
 

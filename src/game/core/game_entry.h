@@ -1,6 +1,7 @@
-// The entry component of the first scene: fixes the frame rate, the input mode and the language,
-// takes the managers in a fixed order, opens the splash page and, after two short waits, sends the
-// first level or the map into loading.
+// The entry component of the first scene: fixes the frame rate and the language, takes the
+// managers in a fixed order, opens the splash page and, after two short waits, sends the first level
+// or the map into loading. There is no multi-touch to turn off: the engine's input carries one
+// pointer, the mouse or the first finger.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -1,6 +1,6 @@
 // Who the game is, as the build names it: the name and version of the CMake project and its
-// publisher. The desktop program titles its window with the name and names the user's data folder
-// after publisher and name; the debug console shows all three.
+// publisher. The desktop program titles its window with the name, Boot names the user's data folder
+// after publisher and name, and the debug console shows all three.
 #pragma once
 
 namespace Morvane::Product {

@@ -1,5 +1,6 @@
 // A development trial of rope attachments: a button that hangs the rope's free end on an object
-// ("CubeDown") and lets it go again. Nothing in the game refers to it; a trial scene places it.
+// ("CubeDown") and lets it go again. Nothing in the game refers to it and no shipped scene places
+// it; a trial scene may.
 //
 // The rope's attachments are its two particle groups: "start", its first particle, held by the
 // rope's own object where the blueprint lays it, and "end", its last particle, free at first.

@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view kSaveFile = "GameData.sav";
     static constexpr std::string_view kBadSuffix = ".bad";
 
-    // The app's data directory, set by the host before the manager first wakes. The save goes to
+    // The app's data directory, set by Boot before the manager first wakes. The save goes to
     // "Save/GameData.sav" below it.
     static void SetDataDirectory(std::filesystem::path directory);
     static const std::filesystem::path& DataDirectory();

@@ -1,5 +1,5 @@
 // What the host tells about the device and the app, kept for the whole process. AppMgr fills it
-// from the host's messages; only the online record's login reads it.
+// from the host's messages; the online record's login and the debug console's system page read it.
 #pragma once
 
 #include <string>

@@ -4,8 +4,9 @@
 //
 // Init, once at start-up, reads the SDK settings, installs the handler of the platform choice and
 // starts the ad and analytics facades with the same choice. With nothing chosen the Android
-// handlers are installed; the desktop program and the playtest driver choose the desktop handlers
-// (SetPlatformChoice) before start-up, so that every rewarded video can be watched at a computer.
+// handlers are installed. Boot sets the choice of its settings (SetPlatformChoice) before
+// start-up: the desktop handlers unless the host asks for others, so that every rewarded video can
+// be watched at a computer.
 //
 // Remote-config readers treat 0, false and "" as unset and apply their own defaults.
 #pragma once
