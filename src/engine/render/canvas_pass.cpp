@@ -84,29 +84,97 @@ void RenderSystem::Impl::DrawUiBatch(const UiCommand& style, std::size_t first, 
     stats.triangles += static_cast<int>(count / 3);
 }
 
+// Shapes are joined into one draw call where that leaves the drawing order of every pixel as it
+// was: a command joins the last earlier batch of the same texture, material and mask depth unless
+// it overlaps on screen something drawn between the two. A mask's stencil work is a wall that no
+// shape is moved across.
 void RenderSystem::Impl::DrawCanvas(const CanvasDrawList& list) {
     if (list.commands.empty() || list.vertices.empty()) return;
-    // Each command's triangles, clipped, one after another: a batch is then one range.
+    // Each command's triangles, clipped.
     struct Span {
         std::size_t first = 0, count = 0;
         const UiCommand* command = nullptr;
+        glm::vec4 bounds{0};  // x0, y0, x1, y1 in pixels
     };
     std::vector<Span> spans;
     spans.reserve(list.commands.size());
-    uiVertices.clear();
+    clipped.clear();
     const int total = static_cast<int>(list.vertices.size());
     for (const UiCommand& c : list.commands) {
-        Span span{uiVertices.size(), 0, &c};
+        Span span{clipped.size(), 0, &c, glm::vec4(0)};
         const int begin = std::clamp(c.first, 0, total), end = std::clamp(c.first + c.count, 0, total);
         for (int i = begin; i + 3 <= end; i += 3) {
             if (c.clip.enabled) {
-                AppendClipped(&list.vertices[i], c.clip.rect, uiVertices);
+                AppendClipped(&list.vertices[i], c.clip.rect, clipped);
             } else {
-                uiVertices.insert(uiVertices.end(), list.vertices.begin() + i, list.vertices.begin() + i + 3);
+                clipped.insert(clipped.end(), list.vertices.begin() + i, list.vertices.begin() + i + 3);
             }
         }
-        span.count = uiVertices.size() - span.first;
+        span.count = clipped.size() - span.first;
+        if (span.count > 0) {
+            glm::vec2 lo(1e9f), hi(-1e9f);
+            for (std::size_t v = span.first; v < span.first + span.count; ++v) {
+                lo = glm::min(lo, clipped[v].position);
+                hi = glm::max(hi, clipped[v].position);
+            }
+            // A multisampled edge reaches into the pixel it crosses; shapes that only touch overlap.
+            constexpr float kMargin = 2;
+            span.bounds = glm::vec4(lo - kMargin, hi + kMargin);
+        }
         spans.push_back(span);
+    }
+    // What is drawn, in order: batches of triangles and the masks' stencil work.
+    struct Step {
+        UiCommand::Kind kind = UiCommand::Kind::Triangles;
+        std::vector<const Span*> spans;  // a batch's, or the mask's one
+    };
+    std::vector<Step> steps;
+    std::size_t wall = 0;  // steps before this one lie behind a mask's stencil work
+    auto overlaps = [](const Step& step, const glm::vec4& r) {
+        return std::any_of(step.spans.begin(), step.spans.end(), [&](const Span* s) {
+            return s->bounds.x < r.z && r.x < s->bounds.z && s->bounds.y < r.w && r.y < s->bounds.w;
+        });
+    };
+    for (const Span& span : spans) {
+        const UiCommand& c = *span.command;
+        if (c.kind != UiCommand::Kind::Triangles) {
+            steps.push_back({c.kind, {&span}});
+            wall = steps.size();
+            continue;
+        }
+        if (span.count == 0) continue;
+        Step* into = nullptr;
+        for (std::size_t i = steps.size(); i > wall; --i) {
+            Step& step = steps[i - 1];
+            const UiCommand& b = *step.spans.front()->command;
+            if (b.texture == c.texture && b.material == c.material && b.clip.maskDepth == c.clip.maskDepth) {
+                into = &step;
+                break;
+            }
+            if (overlaps(step, span.bounds)) break;
+        }
+        if (into == nullptr) into = &steps.emplace_back(Step{UiCommand::Kind::Triangles, {}});
+        into->spans.push_back(&span);
+    }
+    // The vertices in drawing order: each batch one range.
+    struct Range {
+        std::size_t first = 0, count = 0;
+    };
+    std::vector<Range> ranges;
+    ranges.reserve(steps.size());
+    uiVertices.clear();
+    for (const Step& step : steps) {
+        Range range{uiVertices.size(), 0};
+        if (step.kind == UiCommand::Kind::PopMask) {
+            ranges.push_back(range);  // draws its mask's range again
+            continue;
+        }
+        for (const Span* s : step.spans) {
+            uiVertices.insert(uiVertices.end(), clipped.begin() + static_cast<std::ptrdiff_t>(s->first),
+                              clipped.begin() + static_cast<std::ptrdiff_t>(s->first + s->count));
+        }
+        range.count = uiVertices.size() - range.first;
+        ranges.push_back(range);
     }
     if (uiVertices.empty()) return;
     glBindVertexArray(uiVao);
@@ -125,62 +193,44 @@ void RenderSystem::Impl::DrawCanvas(const CanvasDrawList& list) {
         glClearStencil(0);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
-    std::vector<Span> maskStack;
-    Span batch;
-    bool open = false;  // batch holds triangles not yet drawn
-    auto flush = [&] {
-        if (!open) return;
-        open = false;
-        const int depth = batch.command->clip.maskDepth;
-        if (depth > 0) {
-            glEnable(GL_STENCIL_TEST);
-            glStencilFunc(GL_EQUAL, depth, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        } else {
-            glDisable(GL_STENCIL_TEST);
-        }
-        DrawUiBatch(*batch.command, batch.first, batch.count, 0);
-    };
-    auto drawMask = [&](const Span& span, int depth, GLenum op) {
+    auto drawMask = [&](const UiCommand& command, const Range& range, int depth, GLenum op) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, depth, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, op);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         constexpr float kMaskAlpha = 0.5f;  // a mask's picture counts where it is at least half opaque
-        DrawUiBatch(*span.command, span.first, span.count, kMaskAlpha);
+        DrawUiBatch(command, range.first, range.count, kMaskAlpha);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     };
-    for (const Span& span : spans) {
-        const UiCommand& c = *span.command;
-        switch (c.kind) {
+    std::vector<std::size_t> maskStack;  // steps of the masks in force
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        const UiCommand& c = *step.spans.front()->command;
+        switch (step.kind) {
             case UiCommand::Kind::Triangles:
-                if (span.count == 0) break;
-                if (open && batch.command->texture == c.texture && batch.command->material == c.material &&
-                    batch.command->clip.maskDepth == c.clip.maskDepth &&
-                    batch.first + batch.count == span.first) {
-                    batch.count += span.count;
+                if (c.clip.maskDepth > 0) {
+                    glEnable(GL_STENCIL_TEST);
+                    glStencilFunc(GL_EQUAL, c.clip.maskDepth, 0xFF);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
                 } else {
-                    flush();
-                    batch = span;
-                    open = true;
+                    glDisable(GL_STENCIL_TEST);
                 }
+                DrawUiBatch(c, ranges[i].first, ranges[i].count, 0);
                 break;
             case UiCommand::Kind::PushMask:
-                flush();
-                drawMask(span, c.clip.maskDepth, GL_INCR);
-                maskStack.push_back(span);
+                drawMask(c, ranges[i], c.clip.maskDepth, GL_INCR);
+                maskStack.push_back(i);
                 break;
             case UiCommand::Kind::PopMask:
-                flush();
                 if (!maskStack.empty()) {
-                    const Span top = maskStack.back();
+                    const std::size_t top = maskStack.back();
                     maskStack.pop_back();
-                    drawMask(top, top.command->clip.maskDepth + 1, GL_DECR);
+                    const UiCommand& pushed = *steps[top].spans.front()->command;
+                    drawMask(pushed, ranges[top], pushed.clip.maskDepth + 1, GL_DECR);
                 }
                 break;
         }
     }
-    flush();
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

@@ -34,7 +34,7 @@ struct RenderSystem::Impl {
     // Canvas vertices stream through these.
     GLuint uiVao = 0, uiVbo = 0;
     DrawCollector collector;
-    std::vector<UiVertex> uiVertices;
+    std::vector<UiVertex> clipped, uiVertices;       // a canvas's triangles, clipped; then in drawing order
     std::vector<std::unique_ptr<Mesh>> batchMeshes;  // joined shapes, one a group
 
     void DrawCamera(const Camera& camera, bool cleared);

@@ -197,6 +197,41 @@ TEST_F(CanvasDrawing, BatchesQuadsThatShareTexture) {
     }
 }
 
+// A quad joins an earlier batch of its texture only past what it does not overlap: drawn last, it
+// still shows on top; a mask's stencil work is never crossed.
+TEST_F(CanvasDrawing, QuadsJoinOnlyPastWhatTheyDoNotOverlap) {
+    Texture white(1, 1), other(1, 1);
+    white.SetPixel(0, 0, glm::vec4(1));
+    other.SetPixel(0, 0, glm::vec4(1));
+    struct Case {
+        const char* name;
+        glm::vec4 between;  // the quad of the other texture
+        bool mask;          // a mask is pushed and popped between the two of one texture
+        int drawCalls;
+    };
+    for (const Case& c :
+         {Case{"apart", {120, 120, 40, 40}, false, 2}, Case{"overlapping", {40, 40, 40, 40}, false, 3},
+          Case{"behind a mask", {120, 120, 40, 40}, true, 5}}) {
+        list.Clear();
+        AddQuad(list, {{10, 10, 40, 40}, {1, 0, 0, 1}}, UiCommand::Kind::Triangles, {}, &white);
+        AddQuad(list, {c.between, {0, 1, 0, 1}}, UiCommand::Kind::Triangles, {}, &other);
+        if (c.mask) {
+            AddQuad(list, {{150, 10, 20, 20}, {1, 1, 1, 1}}, UiCommand::Kind::PushMask);
+            AddQuad(list, {{150, 10, 20, 20}, {1, 1, 1, 1}}, UiCommand::Kind::PopMask);
+        }
+        AddQuad(list, {{30, 30, 40, 40}, {0, 0, 1, 1}}, UiCommand::Kind::Triangles, {}, &white);
+        const auto frame = Frame();
+        EXPECT_EQ(host->renderer()->stats().drawCalls, c.drawCalls) << c.name;
+        // Where the last quad covers the first (and, overlapping, the other one): the last one.
+        for (glm::ivec2 p : {glm::ivec2(40, 40), glm::ivec2(60, 60)}) {
+            const glm::vec4 top = frame->GetPixel(p.x, p.y);
+            EXPECT_GT(top.z, 0.9f) << c.name << " at " << p.x;
+            EXPECT_LT(top.x + top.y, 0.1f) << c.name << " at " << p.x;
+        }
+        EXPECT_GT(frame->GetPixel(15, 15).x, 0.9f) << c.name;
+    }
+}
+
 TEST_F(CanvasDrawing, TexturedQuadShowsItsPicture) {
     Texture picture(2, 1);
     picture.smooth = false;
