@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -162,9 +163,21 @@ void RenderSystem::Impl::DrawCamera(const Camera& camera, bool cleared) {
         item.model = glm::mat4(1);
         return Joined{item, std::move(material)};
     };
-    std::vector<Joined> joined;
+    std::vector<Joined> joined, shadows;
     joined.reserve(groups.size());
-    for (const auto& group : groups) joined.push_back(join(group));
+    for (const auto& group : groups) {
+        joined.push_back(join(group));
+        // The shadows of a group are its casters', joined apart when not all of it casts one.
+        std::vector<const marrow::DrawItem*> casters;
+        std::copy_if(group.begin(), group.end(), std::back_inserter(casters),
+                     [](const marrow::DrawItem* item) { return item->castShadow; });
+        if (casters.empty() || casters.front()->material->GetFloat("_ShadowStrength") <= 0) continue;
+        if (casters.size() == group.size()) {
+            shadows.push_back({joined.back().item, nullptr});
+        } else {
+            shadows.push_back(join(casters));
+        }
+    }
     // What keeps its order (the background, blended shapes) is joined only where that leaves every
     // pixel drawn over in the same order: an item joins the last earlier batch it could share a
     // draw call with, unless it overlaps on screen something drawn between the two. A map's scenery
@@ -236,11 +249,8 @@ void RenderSystem::Impl::DrawCamera(const Camera& camera, bool cleared) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     SetBlend(BlendMode::Alpha);
-    for (const Joined& j : joined) {
-        if (j.item.castShadow && j.item.material->GetFloat("_ShadowStrength") > 0) {
-            DrawItem(j.item, camera, ShaderProgram::Shadow, viewport);
-        }
-    }
+    // Shadows are black: the order they are drawn in does not change a pixel.
+    for (const Joined& j : shadows) DrawItem(j.item, camera, ShaderProgram::Shadow, viewport);
     for (const Joined& j : joined) drawOne(j.item);
     for (const Joined& j : rest) drawOne(j.item);
     glDisable(GL_CULL_FACE);

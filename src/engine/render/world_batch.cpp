@@ -10,7 +10,7 @@ bool Batchable(const DrawItem& a, const DrawItem& b) {
     const Material& m = *a.material;
     const Material& n = *b.material;
     if (&m.shader() != &n.shader() || m.mainTexture() != n.mainTexture() ||
-        m.renderQueue() != n.renderQueue() || a.castShadow != b.castShadow) {
+        m.renderQueue() != n.renderQueue()) {
         return false;
     }
     for (const auto& [name, value] : m.shader().floatDefaults) {

@@ -8,8 +8,9 @@ namespace marrow {
 
 class Mesh;
 
-// True when the two items can be drawn as one: the same shader, texture, queue and shadow casting,
-// and parameters equal but for the colour and the tiling.
+// True when the two items can be drawn as one: the same shader, texture and queue, and parameters
+// equal but for the colour and the tiling. Whether they cast a shadow does not matter: the shadow
+// pass joins the casters of a group apart.
 bool Batchable(const DrawItem& a, const DrawItem& b);
 
 // Appends the item's mesh to `into`, in world space, with the material's colour multiplied into the

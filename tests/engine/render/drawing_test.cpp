@@ -95,6 +95,20 @@ TEST_F(Drawing, BlendedShapesJoinOnlyPastWhatTheyDoNotOverlap) {
     }
 }
 
+// Lit shapes of one look join whether they cast a shadow or not; only the casters' shadows show.
+TEST_F(Drawing, ShapesJoinWhetherTheyCastAShadowOrNot) {
+    AddCamera();
+    auto look = Lit({0.2f, 0.5f, 1.0f, 1}, 3, 0.5f);
+    AddShape(Mesh::Sphere(), look, {-0.5f, 0, 5}, 0.5f);
+    AddShape(Mesh::Sphere(), look, {0.5f, 0, 5}, 0.5f).castShadows = false;
+    const auto frame = Frame();
+    // One shadow, one outline and one surface pass for both.
+    EXPECT_EQ(host->renderer()->stats().drawCalls, 3);
+    // Down and to the right of each, where the caster's shadow lies.
+    EXPECT_LT(Lightness(frame->GetPixel(80, 70)), 0.9f) << "the caster's shadow";
+    EXPECT_GT(Lightness(frame->GetPixel(180, 70)), 0.99f) << "no shadow";
+}
+
 TEST_F(Drawing, CullingMaskHidesOtherLayers) {
     Camera& camera = AddCamera();
     camera.cullingMask = 1 << 0;
