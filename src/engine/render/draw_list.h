@@ -2,7 +2,8 @@
 // in drawing order, each with the clip rectangle and mask that limit it.
 //
 // The canvas fills one CanvasDrawList per canvas (sorted by the canvas's sorting order); the renderer
-// batches consecutive quads that share a texture and clip into one draw call. Positions are pixels
+// batches quads that share a texture, material and mask depth into one draw call where no quad drawn
+// between them overlaps them (clips are cut into the geometry). Positions are pixels
 // from the bottom-left corner of the screen.
 #pragma once
 
