@@ -225,7 +225,7 @@ void RenderSystem::Impl::DrawCamera(const Camera& camera, bool cleared) {
         } else {
             glDisable(GL_DEPTH_TEST);
         }
-        if (shader.lit && m.GetFloat("_OutlineWidth") > 0) {
+        if (shader.lit && m.GetFloat("_OutlineSize") > 0) {
             glDepthMask(GL_TRUE);
             glEnable(GL_CULL_FACE);
             glCullFace(GL_FRONT);

@@ -3,7 +3,7 @@
 // materials, meshes and textures that templates name by asset path, each loaded once.
 //
 //   materials/<name>.json  { "shader": "Marrow/Lit", "queue": 2000,
-//                            "floats": { "_OutlineWidth": 2 }, "colors": { "_Color": "#FFC531" },
+//                            "floats": { "_OutlineSize": 5 }, "colors": { "_Color": "#FFC531" },
 //                            "textures": { "_MainTex": "textures/strands.png" } }
 //   textures: a texture by path is a picture of its own, made to repeat, so that it can tile (rope
 //             strands: "sprites/skin_rope_0_yellow.png"); a texture value may also name a sprite,

@@ -26,7 +26,7 @@ std::vector<std::unique_ptr<Shader>> MakeShaders() {
     };
     Shader& lit = add("Marrow/Lit", ShaderProgram::Lit, BlendMode::Opaque, RenderQueue::kGeometry);
     lit.lit = true;
-    lit.floatDefaults = {{"_OutlineWidth", 2.0f},  // pixels
+    lit.floatDefaults = {{"_OutlineSize", 5.0f},  // 2 pixels: the outline pass draws 0.4 a unit
                          {"_ShadowStrength", 0.35f},
                          {"_ShadowSoftness", 10.0f},  // pixels the shadow spreads beyond the shape
                          {"_Glossiness", 0.6f},

@@ -5,7 +5,8 @@
 //
 // Built-in names:
 //   "Marrow/Lit"              lit from the top left of the screen, textured, with an outline of
-//                             _OutlineWidth pixels and a soft ground shadow of _ShadowStrength
+//                             _OutlineSize (0.4 pixels a unit: 5 is 2 pixels) and a soft ground
+//                             shadow of _ShadowStrength
 //   "Marrow/Unlit"            texture times colour, opaque
 //   "Marrow/Transparent"      texture times colour, blended
 //   "Marrow/Background"       texture times colour, drawn first, without depth

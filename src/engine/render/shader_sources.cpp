@@ -83,14 +83,14 @@ vec4 clipPosition(out vec3 n, out vec2 dir) {
 }
 )";
 
-// The back faces pushed out along their normals by a constant number of pixels: a thin dark rim
-// around the shape wherever nothing nearer covers it.
-constexpr const char* kOutlineMain = R"(uniform float _OutlineWidth;
+// The back faces pushed out along their normals by a constant number of pixels (0.4 a unit of
+// _OutlineSize): a thin dark rim around the shape wherever nothing nearer covers it.
+constexpr const char* kOutlineMain = R"(uniform float _OutlineSize;
 void main() {
     vec3 n;
     vec2 dir;
     vec4 clip = clipPosition(n, dir);
-    clip.xy += dir * _OutlineWidth * 2.0 / uViewport * clip.w;
+    clip.xy += dir * (_OutlineSize * 0.4) * 2.0 / uViewport * clip.w;
     gl_Position = clip;
 }
 )";

@@ -22,13 +22,12 @@ namespace Morvane {
 namespace {
 
 // The scissors' highlight: a bright green outline of size 12 on the ropes in play; at rest a black
-// one of size 5. Our lit shader's outline width is in pixels (_OutlineWidth), 0.4 of them to a unit
-// of size: 4.8 pixels highlighted, and at rest 2, the shader's usual outline.
+// one of size 5, the lit shader's usual outline. The shader draws 0.4 pixels a unit of size: 4.8
+// pixels highlighted, 2 at rest.
 constexpr glm::vec4 kHighlightColour{0.17352688f, 1, 0, 1};
 constexpr glm::vec4 kOutlineRestColour{0, 0, 0, 1};
 constexpr float kHighlightSize = 12;
 constexpr float kOutlineRestSize = 5;
-constexpr float kOutlinePixelsPerSize = 0.4f;
 // The cut's effect plays this far along the rope from its rope end.
 constexpr float kCutPlace = 0.2f;
 // The scissors' ray reaches this far from the camera (units), on the ropes' layer only.
@@ -50,8 +49,7 @@ void BattleMgr::HighLightRopes(bool highLight) {
         if (renderer == nullptr || !renderer->sharedMaterial) continue;
         marrow::Material* material = renderer->material();
         material->SetColor("_OutlineColor", highLight ? kHighlightColour : kOutlineRestColour);
-        material->SetFloat("_OutlineWidth",
-                           kOutlinePixelsPerSize * (highLight ? kHighlightSize : kOutlineRestSize));
+        material->SetFloat("_OutlineSize", highLight ? kHighlightSize : kOutlineRestSize);
     }
 }
 

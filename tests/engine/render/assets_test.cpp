@@ -116,7 +116,7 @@ TEST_F(Files, FontGivesFillsAndWiderOutlines) {
 TEST_F(Files, MaterialsNameShadersAndParameters) {
     Picture("textures/strands.png", 4, 4, {1, 1, 1, 1});
     Write("materials/rope_yellow.json", R"({"shader": "Marrow/Lit", "queue": 2100,
-        "floats": {"_OutlineWidth": 3}, "colors": {"_Color": "#FFC531"}, "textures": {"_MainTex": "textures/strands.png"}})");
+        "floats": {"_OutlineSize": 3}, "colors": {"_Color": "#FFC531"}, "textures": {"_MainTex": "textures/strands.png"}})");
     Write("materials/broken.json", R"({"shader": "Nope"})");
     Picture("sprites/face.png", 8, 8, {1, 1, 1, 1});
     Write("materials/face.json",
@@ -125,7 +125,7 @@ TEST_F(Files, MaterialsNameShadersAndParameters) {
     auto m = resources.MaterialAt("materials/rope_yellow");
     EXPECT_EQ(&m->shader(), Shader::Find("Marrow/Lit"));
     EXPECT_EQ(m->renderQueue(), 2100);
-    EXPECT_EQ(m->GetFloat("_OutlineWidth"), 3);
+    EXPECT_EQ(m->GetFloat("_OutlineSize"), 3);
     EXPECT_EQ(m->GetFloat("_ShadowStrength"),
               Shader::Find("Marrow/Lit")->floatDefaults.at("_ShadowStrength"));
     EXPECT_NEAR(m->color().x, 1.0f, 1e-6f);

@@ -16,7 +16,7 @@ using Drawing = RenderWorld;
 std::shared_ptr<Material> Lit(glm::vec4 color, float outline, float shadow) {
     auto m = std::make_shared<Material>("Marrow/Lit");
     m->SetColor(color);
-    m->SetFloat("_OutlineWidth", outline);
+    m->SetFloat("_OutlineSize", outline / 0.4f);  // outline in pixels
     m->SetFloat("_ShadowStrength", shadow);
     return m;
 }

@@ -456,6 +456,18 @@ TEST(BoardPlay, ScissorsFromTheItemBarCutTheRopePressed) {
     play.Do("wait 0.1");
     Json state = play.State();
     EXPECT_EQ(state["battle"], "UsingItem");
+    auto* board = marrow::Engine::Current().FindFirst<Morvane::BattleMgr>();
+    ASSERT_NE(board, nullptr);
+    // The ropes in play are outlined: size 12 in green while the scissors are chosen, 5 in black at rest.
+    auto outline = [board](std::size_t r) {
+        const marrow::Material& m = *board->ropes[r]->object().Get<marrow::MeshRenderer>()->material();
+        return std::pair{m.GetFloat("_OutlineSize"), m.GetColor("_OutlineColor")};
+    };
+    for (std::size_t r = 0; r < board->ropes.size(); ++r) {
+        EXPECT_EQ(outline(r).first, 12) << "rope " << r;
+        EXPECT_GT(outline(r).second.y, 0.9f) << "rope " << r;
+        EXPECT_LT(outline(r).second.x, 0.5f) << "rope " << r;
+    }
     // A tap beside every rope keeps the scissors chosen.
     play.PressAt({0.15f, 0.1f, -1.15f});
     EXPECT_EQ(play.State()["battle"], "UsingItem");
@@ -464,8 +476,6 @@ TEST(BoardPlay, ScissorsFromTheItemBarCutTheRopePressed) {
     const Json& p = state["ropes"][cut]["points"][3];
     play.PressAt({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
     // Its post puffs as the rope lets go of its rope end.
-    auto* board = marrow::Engine::Current().FindFirst<Morvane::BattleMgr>();
-    ASSERT_NE(board, nullptr);
     marrow::Object* up =
         board->startPedsNow[static_cast<std::size_t>(board->ropeInfos[cut]->startPedIndex)].get();
     marrow::Object* puff = up->Find("shengtop");
@@ -478,6 +488,11 @@ TEST(BoardPlay, ScissorsFromTheItemBarCutTheRopePressed) {
         EXPECT_EQ(state["ropes"][r]["state"] == "Inited", r != cut) << "rope " << r;
     EXPECT_EQ(state["stepLeft"], state["maxStep"]);
     EXPECT_EQ(play.Owned(Morvane::ItemType::Scissors), 0);
+    for (std::size_t r = 0; r < board->ropes.size(); ++r) {
+        if (static_cast<int>(r) == cut) continue;
+        EXPECT_EQ(outline(r).first, 5) << "rope " << r;
+        EXPECT_EQ(outline(r).second, glm::vec4(0, 0, 0, 1)) << "rope " << r;
+    }
     // The cut rope's end has played its finish and removed itself.
     EXPECT_EQ(board->lineCtrlContent->children().size(), state["ropes"].size() - 1);
 }
