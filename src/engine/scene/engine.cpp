@@ -113,15 +113,14 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunSystems(bool late) {
-    // A step may add or remove systems, which moves the list: each pass takes the first system in
-    // list order that has not run yet, so one removed is never run and one added still runs.
-    std::vector<int> ran;
+    // A step may add or remove systems, which moves the list: each turn takes the first system in
+    // list order not yet stamped with this pass, so one removed is never run and one added still runs.
+    const std::int64_t pass = ++systemPass_;
     for (;;) {
-        const auto next = std::find_if(systems_.begin(), systems_.end(), [&](const System& s) {
-            return s.late == late && std::find(ran.begin(), ran.end(), s.id) == ran.end();
-        });
+        const auto next = std::find_if(systems_.begin(), systems_.end(),
+                                       [&](const System& s) { return s.late == late && s.pass != pass; });
         if (next == systems_.end()) return;
-        ran.push_back(next->id);
+        next->pass = pass;
         // Run from a copy: the step may free the list's own.
         const std::function<void()> step = next->step;
         step();

@@ -168,6 +168,7 @@ private:
         bool late;
         LatePhase phase;  // of a late system; the list is kept in running order
         std::function<void()> step;
+        std::int64_t pass = 0;  // the last pass of RunSystems that ran it
     };
 
     void StartRoutine(Component& owner, Routine routine);
@@ -207,6 +208,7 @@ private:
     std::vector<Ref<Component>> starts_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     std::vector<System> systems_;
+    std::int64_t systemPass_ = 0;
     int nextSystemId_ = 1;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
