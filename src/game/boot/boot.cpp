@@ -59,14 +59,16 @@ Boot::Boot(const marrow::Clock& clock, const BootSettings& settings) {
         StartGame(*engine_, dataDirectory_);
     } catch (...) {
         // The destructor does not run for a Boot that was never made.
-        stage_.reset();
-        engine_.reset();
-        marrow::AudioSystem::Close();
+        Release();
         throw;
     }
 }
 
 Boot::~Boot() {
+    Release();
+}
+
+void Boot::Release() {
     stage_.reset();
     engine_.reset();
     marrow::AudioSystem::Close();

@@ -57,6 +57,8 @@ public:
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
 
 private:
+    void Release();  // the stage, then the engine, then the sound that the engine played
+
     std::filesystem::path dataDirectory_;
     std::unique_ptr<marrow::Engine> engine_;
     std::unique_ptr<marrow::Stage> stage_;
