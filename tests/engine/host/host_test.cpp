@@ -204,25 +204,30 @@ TEST(HeadlessHost, DrawsOnlyWithGraphics) {
     EXPECT_EQ(frame->height(), 32);
 }
 
-// A page from a template, its sprite from the atlas and its text in the game's font, drawn by the
-// host over the camera's picture once the stage joins canvas and renderer.
-TEST(HeadlessHost, DrawsPagesWithTheRenderersAssets) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("marrow-page-" + std::to_string(::getpid()));
+// An asset folder of one red sprite ("red") and the page template given, as "page".
+bool WritePageAssets(const std::filesystem::path& folder, const char* page) {
     std::filesystem::create_directories(folder / "sprites");
     Texture red(16, 16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) red.SetPixel(x, y, {1, 0, 0, 1});
     }
-    ASSERT_TRUE(red.SavePng((folder / "sprites/red.png").string()));
-    std::ofstream(folder / "page.json") << R"({"name": "page", "components": [
+    std::ofstream(folder / "page.json") << page;
+    return red.SavePng((folder / "sprites/red.png").string());
+}
+
+// A page from a template, its sprite from the atlas and its text in the game's font, drawn by the
+// host over the camera's picture once the stage joins canvas and renderer.
+TEST(HeadlessHost, DrawsPagesWithTheRenderersAssets) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("marrow-page-" + std::to_string(::getpid()));
+    ASSERT_TRUE(WritePageAssets(folder, R"({"name": "page", "components": [
         {"type": "RectTransform"}, {"type": "Canvas"}],
       "children": [
         {"name": "box", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
            "anchoredPosition": [50, 50], "sizeDelta": [60, 60]}, {"type": "Image", "sprite": "red"}]},
         {"name": "title", "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
            "anchoredPosition": [0, -40], "sizeDelta": [200, 60]},
-          {"type": "Label", "text": "关卡1", "fontSize": 40, "color": "#000000"}]}]})";
+          {"type": "Label", "text": "关卡1", "fontSize": 40, "color": "#000000"}]}]})"));
     HeadlessHost host({{200, 200}, true, 4, {}});
     {
         Engine engine(host.clock(), 1, Assets({folder}));
@@ -250,17 +255,11 @@ TEST(HeadlessHost, DrawsPagesWithTheRenderersAssets) {
 TEST(HeadlessHost, DrawsATweenedImageWhereTheTweenPutItThisFrame) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("marrow-tween-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "sprites");
-    Texture red(16, 16);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) red.SetPixel(x, y, {1, 0, 0, 1});
-    }
-    ASSERT_TRUE(red.SavePng((folder / "sprites/red.png").string()));
-    std::ofstream(folder / "page.json") << R"({"name": "page", "components": [
+    ASSERT_TRUE(WritePageAssets(folder, R"({"name": "page", "components": [
         {"type": "RectTransform"}, {"type": "Canvas"}],
       "children": [
         {"name": "box", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
-           "anchoredPosition": [20, 50], "sizeDelta": [20, 20]}, {"type": "Image", "sprite": "red"}]}]})";
+           "anchoredPosition": [20, 50], "sizeDelta": [20, 20]}, {"type": "Image", "sprite": "red"}]}]})"));
     HeadlessHost host({{400, 100}, true, 4, {}});
     {
         Engine engine(host.clock(), 1, Assets({folder}));

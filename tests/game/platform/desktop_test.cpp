@@ -14,6 +14,7 @@
 #include "game/monetization/iap_mgr.h"
 #include "game/platform/app_manager.h"
 #include "support/box_font.h"
+#include "support/finger.h"
 
 namespace Morvane::testing {
 namespace {
@@ -58,14 +59,7 @@ protected:
     bool Tap(std::string_view pathEnd) {
         const marrow::UiControl* control = Control(pathEnd);
         if (control == nullptr) return false;
-        const glm::vec2 at{control->screen.x, marrow::UiSystem::Get().screenSize().y - control->screen.y};
-        marrow::Input& in = game->engine->input();
-        in.pointer = at;
-        in.pointerPressed = in.pointerHeld = true;
-        game->Frame();
-        in.pointerReleased = true;
-        in.pointerHeld = false;
-        game->Frame();
+        marrow::testing::TapListed(game->engine->input(), *control, [this] { game->Frame(); });
         return true;
     }
     bool Shown(const marrow::Ref<marrow::Object>& panel) { return panel && panel->activeSelf(); }

@@ -31,6 +31,7 @@
 #include "game/platform/real_name/real_name_mgr.h"
 #include "game/ui/ui_mgr.h"
 #include "support/blank_pages.h"
+#include "support/finger.h"
 
 namespace Morvane::testing {
 
@@ -136,13 +137,7 @@ protected:
         Frame();  // the screen as it stands now, laid out and published
         for (const marrow::UiControl& listed : marrow::UiSystem::Get().ListControls()) {
             if (listed.object.get() != &control.object()) continue;
-            marrow::Input& in = engine_->input();
-            in.pointer = {listed.screen.x, marrow::UiSystem::Get().screenSize().y - listed.screen.y};
-            in.pointerPressed = in.pointerHeld = true;
-            Frame();
-            in.pointerReleased = true;
-            in.pointerHeld = false;
-            Frame();
+            marrow::testing::TapListed(engine_->input(), listed, [this] { Frame(); });
             return true;
         }
         return false;
